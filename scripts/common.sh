@@ -1,0 +1,37 @@
+# Shared by ./run, ./check and ./package, which source it from the top of the tree.
+
+build_packages=(
+    g++ cmake ninja-build ccache pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
+    libpng-dev zlib1g-dev libwmf-dev libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-noto-cjk fonts-wqy-zenhei fonts-liberation fonts-dejavu-core
+)
+test_packages=(
+    git clang-format xvfb xauth xdotool x11-utils openbox unzip
+    libreoffice-writer libreoffice-impress
+)
+
+# Installs those of the named Debian packages that are not there yet.
+install_missing() {
+    local package missing=() as_root=()
+    for package in "$@"; do
+        if [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) != installed ]]; then
+            missing+=("$package")
+        fi
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build <preset> [target...]
+build() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" --log-level=WARNING
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}

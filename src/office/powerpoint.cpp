@@ -1,0 +1,1 @@
+#include "office/powerpoint.h"

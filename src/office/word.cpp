@@ -1,0 +1,41 @@
+#include "office/word.h"
+
+namespace velquin::word {
+
+Shape InlineShape::convertToShape() const {
+    return call<Shape>("ConvertToShape");
+}
+
+void Fields::add(const Range& range, const QString& code) const {
+    call("Add", {range, FieldType::Empty, code}, {{"PreserveFormatting", false}});
+}
+
+ShapeRange Range::shapeRange() const {
+    return get<ShapeRange>("ShapeRange");
+}
+
+ShapeRange Selection::shapeRange() const {
+    return get<ShapeRange>("ShapeRange");
+}
+
+GroupShapes Shape::groupItems() const {
+    return get<GroupShapes>("GroupItems");
+}
+
+ShapeRange Shapes::range(const QStringList& names) const {
+    const office::Value array = office::Array(names.begin(), names.end());
+    return call<ShapeRange>("Range", {array});
+}
+
+QRect Window::getPoint(const Range& range) const {
+    using office::Out;
+    office::Value left = 0, top = 0, width = 0, height = 0;
+    call("GetPoint", {Out{&left}, Out{&top}, Out{&width}, Out{&height}, range});
+    return {left.toInt(), top.toInt(), width.toInt(), height.toInt()};
+}
+
+Application Document::application() const {
+    return get<Application>("Application");
+}
+
+} // namespace velquin::word

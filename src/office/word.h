@@ -1,0 +1,396 @@
+#pragma once
+
+// Word's objects, as far as Velquin uses them. Lengths are points.
+
+#include "office/drawing.h"
+
+#include <QLineF>
+#include <QRect>
+#include <QStringList>
+
+namespace velquin::word {
+
+using office::Collection;
+using office::Typed;
+
+enum class Unit { Character = 1, Line = 5, Story = 6 };
+enum class Movement { Move = 0, Extend = 1 };
+enum class Collapse { End = 0, Start = 1 };
+enum class SelectionType { None = 0, InsertionPoint = 1, Normal = 2, InlineShape = 7, Shape = 8 };
+enum class Information {
+    HorizontalPositionOnPage = 5,
+    VerticalPositionOnPage = 6,
+    FrameIsSelected = 11,
+    InFootnoteOrEndnotePane = 25,
+    InCommentPane = 26,
+};
+enum class Underline { None = 0, Single = 1 };
+enum class Alignment { Left = 0, Center = 1, Right = 2, Justify = 3 };
+enum class LineSpacing { Single = 0, Exactly = 4 };
+enum class TwoLinesInOne { None = 0, NoBrackets = 1 };
+enum class FieldType { Empty = -1 };
+/// What a shape's left or top is measured from. `Text` is the column, or the paragraph.
+enum class RelativeTo { Margin = 0, Page = 1, Text = 2 };
+enum class Wrap { Square = 0, Tight = 1, Through = 2, None = 3, TopAndBottom = 4 };
+enum class WindowState { Normal = 0, Maximized = 1 };
+enum class SaveChanges { No = 0 };
+enum class SaveFormat { Template = 1, RichText = 6 };
+enum class PasteAs { MetafilePicture = 3 };
+enum class Placement { InLine = 0 };
+
+class Application;
+class Range;
+class Shape;
+class ShapeRange;
+
+class Font : public Typed<"Font"> {
+public:
+    using Typed::Typed;
+    void setName(const QString& name) const { put("Name", name); }
+    double size() const { return get<double>("Size"); }
+    void setSize(double size) const { put("Size", size); }
+    void setBold(bool bold) const { put("Bold", bold); }
+    void setItalic(bool italic) const { put("Italic", italic); }
+    void setUnderline(Underline underline) const { put("Underline", underline); }
+    void setSubscript(bool on) const { put("Subscript", on); }
+    void setSuperscript(bool on) const { put("Superscript", on); }
+    /// Above the base line.
+    int position() const { return get<int>("Position"); }
+    void setPosition(int position) const { put("Position", position); }
+    void setSpacing(double spacing) const { put("Spacing", spacing); }
+};
+
+class ParagraphFormat : public Typed<"ParagraphFormat"> {
+public:
+    using Typed::Typed;
+    void setAlignment(Alignment alignment) const { put("Alignment", alignment); }
+    void setLineSpacingRule(LineSpacing rule) const { put("LineSpacingRule", rule); }
+    void setLineSpacing(double spacing) const { put("LineSpacing", spacing); }
+};
+
+class InlineShape : public Typed<"InlineShape"> {
+public:
+    using Typed::Typed;
+    double width() const { return get<double>("Width"); }
+    void setWidth(double width) const { put("Width", width); }
+    double height() const { return get<double>("Height"); }
+    void setHeight(double height) const { put("Height", height); }
+    office::PictureFormat pictureFormat() const {
+        return get<office::PictureFormat>("PictureFormat");
+    }
+    Shape convertToShape() const;
+    void remove() const { call("Delete"); }
+};
+
+class InlineShapes : public Collection<"InlineShapes", InlineShape> {
+public:
+    using Collection::Collection;
+    /// Embeds a copy of the file.
+    InlineShape addPicture(const QString& path) const {
+        return call<InlineShape>("AddPicture", {path},
+                                 {{"LinkToFile", false}, {"SaveWithDocument", true}});
+    }
+};
+
+class Fields : public Typed<"Fields"> {
+public:
+    using Typed::Typed;
+    void add(const Range& range, const QString& code) const;
+    void toggleShowCodes() const { call("ToggleShowCodes"); }
+    void update() const { call("Update"); }
+    void unlink() const { call("Unlink"); }
+};
+
+/// The members that a range and the selection have alike.
+template <office::KindName Kind>
+class Stretch : public Typed<Kind> {
+public:
+    using Typed<Kind>::Typed;
+
+    int start() const { return this->template get<int>("Start"); }
+    int end() const { return this->template get<int>("End"); }
+    void setRange(int start, int end) const { this->call("SetRange", {start, end}); }
+    void collapse(Collapse to = Collapse::Start) const { this->call("Collapse", {to}); }
+    void wholeStory() const { this->call("WholeStory"); }
+    QString text() const { return this->template get<QString>("Text"); }
+    void setText(const QString& text) const { this->put("Text", text); }
+    void insertFile(const QString& path) const { this->call("InsertFile", {path}); }
+    void remove() const { this->call("Delete"); }
+    void copy() const { this->call("Copy"); }
+    void cut() const { this->call("Cut"); }
+    void paste() const { this->call("Paste"); }
+
+    Font font() const { return this->template get<Font>("Font"); }
+    ParagraphFormat paragraphFormat() const {
+        return this->template get<ParagraphFormat>("ParagraphFormat");
+    }
+    Fields fields() const { return this->template get<Fields>("Fields"); }
+    InlineShapes inlineShapes() const { return this->template get<InlineShapes>("InlineShapes"); }
+};
+
+class Range : public Stretch<"Range"> {
+public:
+    using Stretch::Stretch;
+    void select() const { call("Select"); }
+    void setTwoLinesInOne(TwoLinesInOne layout) const { put("TwoLinesInOne", layout); }
+    /// The floating shapes anchored in the range.
+    ShapeRange shapeRange() const;
+};
+
+class Selection : public Stretch<"Selection"> {
+public:
+    using Stretch::Stretch;
+    SelectionType type() const { return get<SelectionType>("Type"); }
+    Range range() const { return get<Range>("Range"); }
+    ShapeRange shapeRange() const;
+    double information(Information what) const { return get<double>("Information", {what}); }
+
+    void typeText(const QString& text) const { call("TypeText", {text}); }
+    void typeParagraph() const { call("TypeParagraph"); }
+    void typeBackspace() const { call("TypeBackspace"); }
+    void escapeKey() const { call("EscapeKey"); }
+    void moveLeft(int characters, Movement movement = Movement::Move) const {
+        call("MoveLeft", {Unit::Character, characters, movement});
+    }
+    void moveRight(int characters, Movement movement = Movement::Move) const {
+        call("MoveRight", {Unit::Character, characters, movement});
+    }
+    void homeKey(Unit unit, Movement movement = Movement::Move) const {
+        call("HomeKey", {unit, movement});
+    }
+    void endKey(Unit unit, Movement movement = Movement::Move) const {
+        call("EndKey", {unit, movement});
+    }
+    void pasteSpecial(PasteAs type, Placement placement) const {
+        call("PasteSpecial", {},
+             {{"Link", false},
+              {"Placement", placement},
+              {"DisplayAsIcon", false},
+              {"DataType", type}});
+    }
+};
+
+class TextFrame : public Typed<"TextFrame"> {
+public:
+    using Typed::Typed;
+    Range textRange() const { return get<Range>("TextRange"); }
+    void setMarginLeft(double margin) const { put("MarginLeft", margin); }
+    void setMarginRight(double margin) const { put("MarginRight", margin); }
+    void setMarginTop(double margin) const { put("MarginTop", margin); }
+    void setMarginBottom(double margin) const { put("MarginBottom", margin); }
+};
+
+class WrapFormat : public Typed<"WrapFormat"> {
+public:
+    using Typed::Typed;
+    void setType(Wrap wrap) const { put("Type", wrap); }
+    void setAllowOverlap(bool allow) const { put("AllowOverlap", allow); }
+};
+
+class ShapeNodes : public Typed<"ShapeNodes"> {
+public:
+    using Typed::Typed;
+    void remove(int index) const { call("Delete", {index}); }
+};
+
+/// The members that a floating shape and a range of them have alike.
+template <office::KindName Kind>
+class Floating : public office::Drawn<Kind> {
+public:
+    using office::Drawn<Kind>::Drawn;
+
+    TextFrame textFrame() const { return this->template get<TextFrame>("TextFrame"); }
+    WrapFormat wrapFormat() const { return this->template get<WrapFormat>("WrapFormat"); }
+    void setRelativeHorizontalPosition(RelativeTo origin) const {
+        this->put("RelativeHorizontalPosition", origin);
+    }
+    void setRelativeVerticalPosition(RelativeTo origin) const {
+        this->put("RelativeVerticalPosition", origin);
+    }
+};
+
+class GroupShapes;
+
+class Shape : public Floating<"Shape"> {
+public:
+    using Floating::Floating;
+    GroupShapes groupItems() const;
+    ShapeNodes nodes() const { return get<ShapeNodes>("Nodes"); }
+};
+
+class GroupShapes : public Collection<"GroupShapes", Shape> {
+public:
+    using Collection::Collection;
+};
+
+class ShapeRange : public Floating<"ShapeRange"> {
+public:
+    using Floating::Floating;
+    int count() const { return get<int>("Count"); }
+    Shape item(int index) const { return call<Shape>("Item", {index}); }
+    Shape group() const { return call<Shape>("Group"); }
+};
+
+class FreeformBuilder : public Typed<"FreeformBuilder"> {
+public:
+    using Typed::Typed;
+    void addNode(office::Segment segment, QPointF node) const {
+        call("AddNodes", {segment, office::Editing::Auto, node.x(), node.y()});
+    }
+    Shape convertToShape() const { return call<Shape>("ConvertToShape"); }
+};
+
+class Shapes : public Collection<"Shapes", Shape> {
+public:
+    using Collection::Collection;
+    ShapeRange range(const QStringList& names) const;
+    Shape addLine(const QLineF& line) const {
+        return call<Shape>("AddLine", {line.x1(), line.y1(), line.x2(), line.y2()});
+    }
+    Shape addShape(office::AutoShape type, const QRectF& box) const {
+        return call<Shape>("AddShape", {type, box.x(), box.y(), box.width(), box.height()});
+    }
+    Shape
+    addTextbox(const QRectF& box,
+               office::TextOrientation orientation = office::TextOrientation::Horizontal) const {
+        return call<Shape>("AddTextbox",
+                           {orientation, box.x(), box.y(), box.width(), box.height()});
+    }
+    /// A start point, then two control points and an end point for each Bézier segment.
+    Shape addCurve(const office::Points& points) const { return call<Shape>("AddCurve", {points}); }
+    FreeformBuilder buildFreeform(QPointF start) const {
+        return call<FreeformBuilder>("BuildFreeform",
+                                     {office::Editing::Auto, start.x(), start.y()});
+    }
+};
+
+class AutoTextEntry : public Typed<"AutoTextEntry"> {
+public:
+    using Typed::Typed;
+    QString name() const { return get<QString>("Name"); }
+    /// Replaces `where` by the entry's rich text, and returns the range of what was inserted.
+    Range insert(const Range& where) const { return call<Range>("Insert", {where, true}); }
+    void remove() const { call("Delete"); }
+};
+
+class AutoTextEntries : public Collection<"AutoTextEntries", AutoTextEntry> {
+public:
+    using Collection::Collection;
+    /// Replaces an entry of the same name.
+    void add(const QString& name, const Range& content) const { call("Add", {name, content}); }
+};
+
+class Template : public Typed<"Template"> {
+public:
+    using Typed::Typed;
+    QString fullName() const { return get<QString>("FullName"); }
+    AutoTextEntries autoTextEntries() const { return get<AutoTextEntries>("AutoTextEntries"); }
+    void save() const { call("Save"); }
+};
+
+class Zoom : public Typed<"Zoom"> {
+public:
+    using Typed::Typed;
+    int percentage() const { return get<int>("Percentage"); }
+    void setPercentage(int percentage) const { put("Percentage", percentage); }
+};
+
+class View : public Typed<"View"> {
+public:
+    using Typed::Typed;
+    Zoom zoom() const { return get<Zoom>("Zoom"); }
+    bool fullScreen() const { return get<bool>("FullScreen"); }
+    void setFullScreen(bool on) const { put("FullScreen", on); }
+};
+
+class Pane : public Typed<"Pane"> {
+public:
+    using Typed::Typed;
+    View view() const { return get<View>("View"); }
+};
+
+class Window : public Typed<"Window"> {
+public:
+    using Typed::Typed;
+    Pane activePane() const { return get<Pane>("ActivePane"); }
+    View view() const { return get<View>("View"); }
+    /// The selection of this window's document, whether or not that is the active one.
+    Selection selection() const { return get<Selection>("Selection"); }
+    /// Where the range is on the screen, in physical pixels.
+    QRect getPoint(const Range& range) const;
+    int horizontalPercentScrolled() const { return get<int>("HorizontalPercentScrolled"); }
+    void setHorizontalPercentScrolled(int to) const { put("HorizontalPercentScrolled", to); }
+    int verticalPercentScrolled() const { return get<int>("VerticalPercentScrolled"); }
+    void setVerticalPercentScrolled(int to) const { put("VerticalPercentScrolled", to); }
+};
+
+class PageSetup : public Typed<"PageSetup"> {
+public:
+    using Typed::Typed;
+    double leftMargin() const { return get<double>("LeftMargin"); }
+    double topMargin() const { return get<double>("TopMargin"); }
+};
+
+class Document : public Typed<"Document"> {
+public:
+    using Typed::Typed;
+    Application application() const;
+    QString fullName() const { return get<QString>("FullName"); }
+    void activate() const { call("Activate"); }
+    Window activeWindow() const { return get<Window>("ActiveWindow"); }
+    /// The whole body.
+    Range content() const { return get<Range>("Content"); }
+    Range range(int start, int end) const { return call<Range>("Range", {start, end}); }
+    Shapes shapes() const { return get<Shapes>("Shapes"); }
+    PageSetup pageSetup() const { return get<PageSetup>("PageSetup"); }
+    Template attachedTemplate() const { return get<Template>("AttachedTemplate"); }
+    void setAttachedTemplate(const QString& path) const { put("AttachedTemplate", path); }
+    void saveAs(const QString& path, SaveFormat format) const {
+        call("SaveAs", {path, format}, {{"AddToRecentFiles", false}});
+    }
+    void closeUnsaved() const { call("Close", {SaveChanges::No}); }
+};
+
+class Documents : public Collection<"Documents", Document> {
+public:
+    using Collection::Collection;
+    Document add() const { return call<Document>("Add"); }
+    /// A new document whose window is not shown.
+    Document addHidden() const { return call<Document>("Add", {}, {{"Visible", false}}); }
+    Document open(const QString& path) const {
+        return call<Document>("Open", {path}, {{"Revert", true}});
+    }
+};
+
+class AddIns : public Typed<"AddIns"> {
+public:
+    using Typed::Typed;
+    /// Lists the template as a global add-in, and loads or unloads it.
+    void add(const QString& path, bool install) const { call("Add", {path, install}); }
+};
+
+class Application : public Typed<"Application"> {
+public:
+    using Typed::Typed;
+    Documents documents() const { return get<Documents>("Documents"); }
+    Document activeDocument() const { return get<Document>("ActiveDocument"); }
+    Selection selection() const { return get<Selection>("Selection"); }
+    AddIns addIns() const { return get<AddIns>("AddIns"); }
+
+    void activate() const { call("Activate"); }
+    void setCaption(const QString& caption) const { put("Caption", caption); }
+    bool visible() const { return get<bool>("Visible"); }
+    void setVisible(bool visible) const { put("Visible", visible); }
+    void setWindowState(WindowState state) const { put("WindowState", state); }
+    void setScreenUpdating(bool on) const { put("ScreenUpdating", on); }
+    int left() const { return get<int>("Left"); }
+    int top() const { return get<int>("Top"); }
+    int width() const { return get<int>("Width"); }
+    int height() const { return get<int>("Height"); }
+
+    /// Puts field braces around the selection, which becomes the field's code.
+    void insertFieldChars() const { call("Run", {"InsertFieldChars"}); }
+    void quitUnsaved() const { call("Quit", {SaveChanges::No}); }
+};
+
+} // namespace velquin::word

@@ -1,0 +1,49 @@
+#include "store/program_folder.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace velquin::store {
+namespace {
+
+QString nameOf(Scratch scratch) {
+    switch (scratch) {
+    case Scratch::RichText: return "r";
+    case Scratch::Picture: return "t";
+    case Scratch::Metafile: return "a.wmf";
+    case Scratch::Bitmap: return "b.bmp";
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(QString("无法写入文件 %1：%2").arg(path, file.errorString()));
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QString("无法读取文件 %1：%2").arg(path, file.errorString()));
+    return bytes;
+}
+
+QString ProgramFolder::path() const {
+    return QDir::toNativeSeparators(folder_.absolutePath());
+}
+
+QString ProgramFolder::file(const QString& name) const {
+    return QDir::toNativeSeparators(folder_.absoluteFilePath(name));
+}
+
+QString ProgramFolder::writeScratch(Scratch scratch, const QByteArray& bytes) const {
+    QString path = file(nameOf(scratch));
+    writeFile(path, bytes);
+    return path;
+}
+
+} // namespace velquin::store

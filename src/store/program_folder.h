@@ -1,0 +1,49 @@
+#pragma once
+
+#include "richtext/failure.h"
+
+#include <QDir>
+
+namespace velquin::store {
+
+class FileError : public Failure {
+public:
+    using Failure::Failure;
+};
+
+/// Replaces the file as a whole or not at all. Throws FileError.
+void writeFile(const QString& path, const QByteArray& bytes);
+/// Throws FileError.
+QByteArray readFile(const QString& path);
+
+/// The files through which content travels to Office. Each use overwrites them.
+enum class Scratch {
+    RichText, ///< "r"
+    Picture,  ///< "t"
+    Metafile, ///< "a.wmf"
+    Bitmap,   ///< "b.bmp"
+};
+
+/// The executable's folder, which holds all data. Paths are absolute, with the platform's
+/// separators, as Office wants them.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const QString& path) : folder_(path) {}
+
+    QString path() const;
+    QString file(const QString& name) const;
+
+    QString userTemplate() const { return file("user.dot"); }
+    QString addInTemplate() const { return file("tbrl.dot"); }
+    QString helpDocument() const { return file("help.doc"); }
+    QString pictureFolder() const { return file("素材"); }
+
+    /// Fills a scratch file and returns its path. There is no other way to the path, so that what
+    /// an earlier operation left there is never used. Throws FileError.
+    QString writeScratch(Scratch scratch, const QByteArray& bytes) const;
+
+private:
+    QDir folder_;
+};
+
+} // namespace velquin::store

@@ -1,0 +1,84 @@
+#include "support/watched_backend.h"
+
+namespace velquin::test {
+
+using office::ObjectPtr;
+using office::Value;
+
+class WatchedBackend::Watched : public office::Object {
+public:
+    Watched(WatchedBackend& watcher, ObjectPtr inner)
+        : watcher_(watcher), inner_(std::move(inner)) {}
+
+    Value invoke(const office::Request& request) override {
+        const std::string call = std::string(request.kind) + '.' + std::string(request.member) +
+                                 (request.access == office::Access::Put ? "=" : "");
+        watcher_.pass(QString::fromStdString(call));
+
+        office::Request forwarded = request;
+        for (Value& argument : forwarded.positional)
+            unwrap(argument);
+        for (office::NamedValue& argument : forwarded.named)
+            unwrap(argument.value);
+        return watcher_.wrap(inner_->invoke(forwarded));
+    }
+
+    office::Array enumerate() override {
+        watcher_.pass("enumerate");
+        office::Array items = inner_->enumerate();
+        for (Value& item : items)
+            item = watcher_.wrap(item);
+        return items;
+    }
+
+private:
+    static void unwrap(Value& argument) {
+        if (const auto* object = argument.getIf<ObjectPtr>()) {
+            if (const auto watched = std::dynamic_pointer_cast<Watched>(*object))
+                argument = watched->inner_;
+        }
+    }
+
+    WatchedBackend& watcher_;
+    ObjectPtr inner_;
+};
+
+ObjectPtr WatchedBackend::attach(office::Program program) {
+    const ObjectPtr application = inner_.attach(program);
+    return application ? wrap(application).toObject() : nullptr;
+}
+
+ObjectPtr WatchedBackend::create(office::Program program) {
+    return wrap(inner_.create(program)).toObject();
+}
+
+void WatchedBackend::reset() {
+    calls_.clear();
+    lastCallFails_ = nullptr;
+    hasFailed_ = false;
+}
+
+void WatchedBackend::failCall(int number) {
+    reset();
+    lastCallFails_ = [this, number] { return calls_.size() == number; };
+}
+
+void WatchedBackend::failMember(const QString& call) {
+    reset();
+    lastCallFails_ = [this, call] { return calls_.last() == call; };
+}
+
+void WatchedBackend::pass(const QString& call) {
+    calls_.append(call);
+    if (lastCallFails_ && lastCallFails_()) {
+        hasFailed_ = true;
+        throw office::Error(call + " was made to fail");
+    }
+}
+
+Value WatchedBackend::wrap(const Value& value) {
+    const auto* object = value.getIf<ObjectPtr>();
+    return object && *object ? Value(std::make_shared<Watched>(*this, *object)) : value;
+}
+
+} // namespace velquin::test
