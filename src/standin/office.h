@@ -1,0 +1,37 @@
+#pragma once
+
+#include "office/automation.h"
+
+#include <functional>
+
+namespace velquin::standin {
+
+class WordApplication;
+
+/// The back end for machines without Office. The applications live in this process, as long as it.
+class Office : public office::Backend {
+public:
+    enum class Windows {
+        Shown, ///< A visible application has a window.
+        None,  ///< It only behaves as if it had one.
+    };
+
+    explicit Office(Windows windows = Windows::Shown);
+    ~Office() override;
+
+    /// Of several Words, the one that was started first.
+    office::ObjectPtr attach(office::Program program) override;
+    office::ObjectPtr create(office::Program program) override;
+    void closeAllWord() override;
+
+    /// The running Words, in the order of their start.
+    const std::vector<std::shared_ptr<WordApplication>>& words() const { return words_; }
+
+private:
+    office::ObjectPtr startWord();
+
+    Windows windows_;
+    std::vector<std::shared_ptr<WordApplication>> words_;
+};
+
+} // namespace velquin::standin

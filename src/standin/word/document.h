@@ -1,0 +1,85 @@
+#pragma once
+
+#include "standin/word/layout.h"
+#include "standin/word/selection.h"
+
+#include <QMarginsF>
+
+namespace velquin::standin {
+
+class Template;
+class WordApplication;
+
+/// In points. The default is A4 with the margins of a Chinese Word.
+struct PageSetup {
+    QSizeF size{595.3, 841.9};
+    QMarginsF margins{90, 72, 90, 72};
+
+    QRectF textArea() const { return QRectF({}, size).marginsRemoved(margins); }
+};
+
+/// What a document's file holds.
+struct DocumentContent {
+    PageSetup page;
+    Fragment body;
+};
+
+/// How a document's window shows it.
+struct ViewState {
+    bool visible = true;
+    bool fullScreen = false;
+    int zoom = 100;
+    QPointF scroll; ///< The share of the pages' extent that lies left of and above the view.
+};
+
+/// An open document. Its application owns it, and closing destroys it.
+class Document : public std::enable_shared_from_this<Document> {
+public:
+    Document(WordApplication& application, QString fullName, DocumentContent content);
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    WordApplication& application() const { return application_; }
+    /// The file's path or, before the first saving, a name such as "文档1".
+    const QString& fullName() const { return fullName_; }
+    QString name() const;
+    bool hasFile() const;
+
+    const PageSetup& page() const { return page_; }
+    const std::shared_ptr<Story>& body() const { return body_; }
+    Selection& selection() { return selection_; }
+    const Selection& selection() const { return selection_; }
+    DocumentContent content() const { return {page_, body_->text()}; }
+
+    /// The body on its pages, measured from each page's corner. Valid until the next change.
+    const Layout& layout() const;
+    /// Where a position of any of the document's stories is on the pages.
+    Layout::Place placeOf(const Story& story, int position) const;
+    /// Draws what is on a page, in points from its corner.
+    void paintPage(QPainter& painter, int page) const;
+
+    const ViewState& view() const { return view_; }
+    void changeView(const std::function<void(ViewState&)>& change);
+
+    const std::shared_ptr<Template>& attachedTemplate() const { return template_; }
+    void attachTemplate(std::shared_ptr<Template> attached) { template_ = std::move(attached); }
+
+    /// Whoever changes the content other than through a TextRange says so here.
+    void markChanged();
+    bool isSaved() const { return saved_; }
+    /// Writes RTF, and takes the file's name. Throws a Failure.
+    void saveAs(const QString& path);
+
+private:
+    WordApplication& application_;
+    QString fullName_;
+    PageSetup page_;
+    std::shared_ptr<Story> body_;
+    Selection selection_;
+    ViewState view_;
+    std::shared_ptr<Template> template_;
+    bool saved_ = true;
+    mutable std::optional<Layout> layout_;
+};
+
+} // namespace velquin::standin

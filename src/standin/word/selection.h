@@ -1,0 +1,42 @@
+#pragma once
+
+#include "standin/word/text_range.h"
+
+namespace velquin::standin {
+
+/// A document's selection: a range that is moved and typed into as with the keyboard.
+class Selection : public TextRange {
+public:
+    using TextRange::TextRange;
+
+    /// A selection never ends inside a field that shows its result.
+    void setSpan(Span span) override;
+    word::SelectionType type() const;
+
+    /// The end that an extending move shifts.
+    int activeEnd() const { return startIsActive_ ? span().start : span().end; }
+    void goTo(int position, word::Movement movement);
+    /// To the left if negative. Collapsing a selection counts as a step. Returns the steps made.
+    int move(int characters, word::Movement movement);
+    void home(word::Unit unit, word::Movement movement);
+    void end(word::Unit unit, word::Movement movement);
+
+    void typeText(const QString& text);
+    void typeBackspace();
+    /// Makes the selected text the code of a new field, which shows it between two blanks, and puts
+    /// the insertion point before that text.
+    void insertFieldChars();
+
+private:
+    Span unitAt(word::Unit unit, int position) const;
+
+    bool startIsActive_ = false;
+};
+
+/// The position one shown character to the right or left. A field's result counts as one.
+int stepRight(const Story& story, int position);
+int stepLeft(const Story& story, int position);
+/// What the Delete key does: deletes the range, or the character after an insertion point.
+void deleteForward(TextRange& range);
+
+} // namespace velquin::standin
