@@ -109,6 +109,7 @@ public:
 
     int start() const { return this->template get<int>("Start"); }
     int end() const { return this->template get<int>("End"); }
+    int storyLength() const { return this->template get<int>("StoryLength"); }
     void setRange(int start, int end) const { this->call("SetRange", {start, end}); }
     void collapse(Collapse to = Collapse::Start) const { this->call("Collapse", {to}); }
     void wholeStory() const { this->call("WholeStory"); }

@@ -1,0 +1,146 @@
+#include "office/document_operations.h"
+
+#include "richtext/rtf.h"
+
+#include <cmath>
+
+namespace velquin::office {
+namespace {
+
+constexpr double pictureMiddleAboveBaseLine = 5;
+
+/// The stretch of the story that is being written in place of the selection. Where Word leaves the
+/// selection after a command is not documented; what follows the stretch stays as long as it was.
+class Written {
+public:
+    explicit Written(const word::Selection& selection)
+        : selection_(selection), start_(selection.start()),
+          following_(selection.storyLength() - selection.end()) {}
+
+    int end() const { return selection_.storyLength() - following_; }
+    void select() const { selection_.setRange(start_, end()); }
+
+    /// Moves the insertion point behind the stretch.
+    void leave() const {
+        const int position = end();
+        selection_.setRange(position, position);
+    }
+
+    void takeBack() const {
+        // Deleting at an insertion point would take the user's next character.
+        if (const int position = end(); position > start_) {
+            selection_.setRange(start_, position);
+            selection_.setText({});
+        }
+    }
+
+    /// A file ends in a paragraph mark, which Word brings along in most places but not in all.
+    void dropParagraphMarkAfter(qsizetype length) const {
+        const int position = end();
+        selection_.setRange(position, position);
+        if (position - start_ > length)
+            selection_.typeBackspace();
+    }
+
+private:
+    word::Selection selection_;
+    int start_;
+    int following_;
+};
+
+void setTypingFont(const Caret& caret) {
+    attempt([&] { caret.selection.font().setName("宋体"); });
+}
+
+QString saveRichText(const store::ProgramFolder& folder, const richtext::RichText& text) {
+    return folder.writeScratch(store::Scratch::RichText, richtext::writeRtf(text));
+}
+
+void turnIntoField(const Caret& caret, const Written& code, UpdateField update) {
+    code.select();
+    caret.application.insertFieldChars();
+    code.select();
+    const word::Fields fields = caret.selection.fields();
+    fields.toggleShowCodes();
+    if (update == UpdateField::Yes)
+        attempt([&] { fields.update(); });
+    code.leave();
+}
+
+} // namespace
+
+Caret::Caret(const word::Document& in)
+    : document((in.activate(), in)), application(in.application()),
+      selection(application.selection()) {}
+
+void insertRtfViaFile(const Caret& caret, const store::ProgramFolder& folder,
+                      const richtext::RichText& text) {
+    const QString path = saveRichText(folder, text);
+    const Written written(caret.selection);
+    caret.selection.insertFile(path);
+    Restore undo([&] { written.takeBack(); });
+    written.dropParagraphMarkAfter(text.size());
+    undo.dismiss();
+    setTypingFont(caret);
+}
+
+void insertWordField(const Caret& caret, const QString& code) {
+    const Written written(caret.selection);
+    caret.selection.setText(code);
+    Restore undo([&] { written.takeBack(); });
+    setTypingFont(caret);
+    turnIntoField(caret, written, UpdateField::No);
+    undo.dismiss();
+}
+
+void insertWordField(const Caret& caret, const store::ProgramFolder& folder,
+                     const richtext::RichText& code, UpdateField update) {
+    const QString path = saveRichText(folder, code);
+    const Written written(caret.selection);
+    caret.selection.insertFile(path);
+    Restore undo([&] { written.takeBack(); });
+    written.dropParagraphMarkAfter(code.size());
+    turnIntoField(caret, written, update);
+    undo.dismiss();
+}
+
+void insertCentredPicture(const Caret& caret, const QString& path) {
+    const Written written(caret.selection);
+    caret.selection.inlineShapes().addPicture(path);
+    Restore undo([&] { written.takeBack(); });
+    written.leave();
+    undo.dismiss();
+    centrePictureBeforeCaret(caret);
+}
+
+void centrePictureBeforeCaret(const Caret& caret) {
+    attempt([&] {
+        // A range of its own, so that no failure leaves the picture selected and overwritten.
+        const word::Range picture = caret.selection.range();
+        const int end = picture.end();
+        picture.setRange(end - 1, end);
+        const double height = picture.inlineShapes().item(1).height();
+        const double position = std::nearbyint(pictureMiddleAboveBaseLine - height / 2);
+        picture.font().setPosition(static_cast<int>(position));
+        caret.selection.font().setPosition(0);
+    });
+}
+
+QString chargeOverlayCode(const QString& mark, const QString& base) {
+    return R"(EQ \* jc2 \* "Font:Times New Roman" \* hps20 \o\ad(\s\up 9()" + mark + "), " + base +
+           ')';
+}
+
+void typeTwoLinesInOne(const Caret& caret, const QString& upper, const QString& lower) {
+    // Word breaks the text in the middle, so both halves are padded to one length.
+    const qsizetype width = std::max(upper.size(), lower.size());
+    const Written written(caret.selection);
+    caret.selection.setText(upper.rightJustified(width) + ' ' + lower.rightJustified(width));
+    Restore undo([&] { written.takeBack(); });
+    written.select();
+    caret.selection.range().setTwoLinesInOne(word::TwoLinesInOne::NoBrackets);
+    written.leave();
+    undo.dismiss();
+}
+
+} // namespace velquin::office

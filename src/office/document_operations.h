@@ -1,0 +1,51 @@
+#pragma once
+
+// The ways in which content is put at Word's selection. Each leaves the insertion point right after
+// what it wrote. One that throws has taken back what it had begun, as far as Word allowed; one that
+// returns has written its content, though a finishing touch may have been skipped.
+
+#include "office/word.h"
+#include "richtext/rich_text.h"
+#include "store/program_folder.h"
+
+namespace velquin::office {
+
+/// Where output goes, held for the length of one operation.
+struct Caret {
+    /// Activates the document.
+    explicit Caret(const word::Document& in);
+
+    word::Document document;
+    word::Application application;
+    word::Selection selection;
+};
+
+/// Switches screen updating off until the result leaves its scope.
+inline auto freezeScreen(const word::Application& application) {
+    application.setScreenUpdating(false);
+    return Restore([application] { application.setScreenUpdating(true); });
+}
+
+/// Writes formatted text, by way of the scratch file "r".
+void insertRtfViaFile(const Caret& caret, const store::ProgramFolder& folder,
+                      const richtext::RichText& text);
+
+enum class UpdateField { No, Yes };
+
+/// Makes a field that shows its result.
+void insertWordField(const Caret& caret, const QString& code);
+/// The same for a code whose characters keep their formats.
+void insertWordField(const Caret& caret, const store::ProgramFolder& folder,
+                     const richtext::RichText& code, UpdateField update);
+
+/// Puts a picture file into the text, its middle 5 points above the base line.
+void insertCentredPicture(const Caret& caret, const QString& path);
+/// Centres the picture that stands before the insertion point in the same way. Does not throw.
+void centrePictureBeforeCaret(const Caret& caret);
+
+/// The code of a field that shows `mark` raised over `base`.
+QString chargeOverlayCode(const QString& mark, const QString& base);
+/// Writes two texts one above the other within one line, both flush right.
+void typeTwoLinesInOne(const Caret& caret, const QString& upper, const QString& lower);
+
+} // namespace velquin::office

@@ -1,0 +1,27 @@
+#include "office/drop_point.h"
+
+#include <cmath>
+
+namespace velquin::office {
+
+QPointF distanceInView(const DropPoint& drop, QPoint origin, int zoom) {
+    return (QPointF(drop.cursor - origin) * drop.pointsPerPixel + drop.offset) / zoom * 100;
+}
+
+std::optional<QPointF> dropPointToPage(const Caret& caret, const DropPoint& drop) {
+    const word::Application& application = caret.application;
+    const QRectF frame(application.left(), application.top(), application.width(),
+                       application.height());
+    if (!frame.contains(QPointF(drop.cursor) * drop.pointsPerPixel))
+        return std::nullopt;
+
+    const word::Window window = caret.document.activeWindow();
+    const QPoint caretOnScreen = window.getPoint(caret.selection.range()).topLeft();
+    const int zoom = window.activePane().view().zoom().percentage();
+    const QPointF caretOnPage(
+        std::nearbyint(caret.selection.information(word::Information::HorizontalPositionOnPage)),
+        std::nearbyint(caret.selection.information(word::Information::VerticalPositionOnPage)));
+    return caretOnPage + distanceInView(drop, caretOnScreen, zoom);
+}
+
+} // namespace velquin::office

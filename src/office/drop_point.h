@@ -1,0 +1,42 @@
+#pragma once
+
+#include "office/document_operations.h"
+
+#include <optional>
+
+namespace velquin::office {
+
+/// Where on the screen an item was let go.
+struct DropPoint {
+    QPoint cursor; ///< In physical pixels, as Office counts them.
+    /// From the cursor to the item's top-left corner, in points on the screen.
+    QPointF offset;
+    double pointsPerPixel = 72.0 / 96;
+};
+
+/// The item's corner in points from `origin`, a pixel in a view that is zoomed to `zoom` percent.
+QPointF distanceInView(const DropPoint& drop, QPoint origin, int zoom);
+
+/// The item's corner in points on the caret's page, or nothing if the cursor is not over Word's
+/// window.
+std::optional<QPointF> dropPointToPage(const Caret& caret, const DropPoint& drop);
+
+/// Scrolls the window back to where it is now when the result leaves its scope.
+inline auto keepScrollPosition(const word::Window& window) {
+    return Restore([window, horizontal = window.horizontalPercentScrolled(),
+                    vertical = window.verticalPercentScrolled()] {
+        window.setHorizontalPercentScrolled(horizontal);
+        window.setVerticalPercentScrolled(vertical);
+    });
+}
+
+/// Moves a shape, or a range of them, to a position on its page.
+template <KindName Kind>
+void placeOnPage(const word::Floating<Kind>& shape, QPointF position) {
+    shape.setRelativeHorizontalPosition(word::RelativeTo::Page);
+    shape.setRelativeVerticalPosition(word::RelativeTo::Page);
+    shape.setLeft(position.x());
+    shape.setTop(position.y());
+}
+
+} // namespace velquin::office
