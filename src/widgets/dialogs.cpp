@@ -1,0 +1,106 @@
+#include "widgets/dialogs.h"
+
+#include "widgets/icon.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace velquin::widgets {
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+/// Our windows stay on top, and would otherwise cover the dialog that blocks them.
+int execOnTop(QDialog& dialog) {
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return dialog.exec();
+}
+
+QIcon swatch(const QColor& color) {
+    return makeIcon({shape("R3 3 18 18", color)});
+}
+
+class DesktopDialogs final : public Dialogs {
+public:
+    Answer show(const Message& message) override {
+        QMessageBox box(boxIcon(message.icon), message.title, message.text);
+        box.setTextFormat(Qt::PlainText);
+        if (!message.defaultAnswer) {
+            box.addButton("确定", QMessageBox::AcceptRole);
+            execOnTop(box);
+            return Answer::Yes;
+        }
+        QPushButton* yes = box.addButton("是(&Y)", QMessageBox::YesRole);
+        QPushButton* no = box.addButton("否(&N)", QMessageBox::NoRole);
+        box.setDefaultButton(message.defaultAnswer == Answer::Yes ? yes : no);
+        execOnTop(box);
+        return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+    }
+
+    std::optional<QString> chooseFile(const FileRequest& request) override {
+        // The system's own dialog ignores our flags; it stays above the window that owns it.
+        QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
+                           request.filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (execOnTop(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.selectedFiles().value(0);
+    }
+
+    std::optional<ColoredFont> chooseFont(const ColoredFont& initial) override {
+        QFontDialog dialog;
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        dialog.setCurrentFont(initial.font);
+        QColor color = initial.color;
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+            QPushButton* button = buttons->addButton("颜色…", QDialogButtonBox::ResetRole);
+            button->setIcon(swatch(color));
+            QObject::connect(button, &QPushButton::clicked, [this, button, &color] {
+                color = chooseColor(color).value_or(color);
+                button->setIcon(swatch(color));
+            });
+        }
+        if (execOnTop(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return ColoredFont{dialog.selectedFont(), color};
+    }
+
+    std::optional<QColor> chooseColor(const QColor& initial) override {
+        QColorDialog dialog(initial);
+        if (execOnTop(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.selectedColor();
+    }
+
+    bool open(const QUrl& address) override { return QDesktopServices::openUrl(address); }
+};
+
+Dialogs* replacedDialogs = nullptr;
+
+} // namespace
+
+Dialogs& dialogs() {
+    static DesktopDialogs desktop;
+    return replacedDialogs ? *replacedDialogs : desktop;
+}
+
+void replaceDialogs(Dialogs* replacement) {
+    replacedDialogs = replacement;
+}
+
+} // namespace velquin::widgets

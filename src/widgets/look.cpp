@@ -1,0 +1,63 @@
+#include "widgets/look.h"
+
+#include "widgets/common_icons.h"
+
+#include <QApplication>
+#include <QToolTip>
+#include <QTranslator>
+#include <QWidget>
+
+namespace velquin::widgets {
+namespace {
+
+QPalette lightPalette() {
+    QPalette palette(colors::window, colors::window);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, colors::ink);
+        palette.setColor(QPalette::Disabled, role, colors::border.darker(120));
+    }
+    palette.setColor(QPalette::Base, colors::paper);
+    palette.setColor(QPalette::Disabled, QPalette::Base, colors::window);
+    palette.setColor(QPalette::AlternateBase, colors::window);
+    palette.setColor(QPalette::PlaceholderText, colors::muted);
+    palette.setColor(QPalette::Mid, colors::border);
+    palette.setColor(QPalette::Highlight, colors::blue);
+    palette.setColor(QPalette::HighlightedText, colors::paper);
+    palette.setColor(QPalette::Link, colors::blue);
+    palette.setColor(QPalette::ToolTipBase, colors::paper);
+    palette.setColor(QPalette::ToolTipText, colors::ink);
+    return palette;
+}
+
+QFont interfaceFont() {
+    QFont font({"Microsoft YaHei UI", "Microsoft YaHei", "Noto Sans CJK SC", "WenQuanYi Zen Hei"});
+    font.setPointSize(9);
+    return font;
+}
+
+} // namespace
+
+void applyLook() {
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(lightPalette());
+    QToolTip::setPalette(lightPalette());
+    QApplication::setFont(interfaceFont());
+    QFont::insertSubstitutions("宋体", {"SimSun", "Noto Serif CJK SC"});
+    QApplication::setWindowIcon(commonIcon(CommonIcon::Program));
+
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(":/translations/qtbase_zh_CN.qm"))
+        QCoreApplication::installTranslator(translator);
+}
+
+void setColors(QWidget& widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget.palette();
+    for (const auto role : {QPalette::Window, QPalette::Base})
+        palette.setColor(role, background);
+    for (const auto role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, text);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace velquin::widgets

@@ -1,0 +1,46 @@
+#include "richtext/failure.h"
+#include "support/printers.h"
+#include "support/scripted_dialogs.h"
+#include "widgets/guarded.h"
+#include "widgets/icon_button.h"
+#include "widgets/messages.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace velquin::widgets {
+namespace {
+
+TEST(Question, EnterGivesTheDefaultAnswerAndEscapeNo) {
+    const auto answerWith = [](Qt::Key key, Answer defaultAnswer) {
+        QTimer::singleShot(0, [key] {
+            QWidget* box = QApplication::activeModalWidget();
+            EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QTest::keyClick(box, key);
+        });
+        return askYesNo("删除？", defaultAnswer);
+    };
+    EXPECT_TRUE(answerWith(Qt::Key_Return, Answer::Yes));
+    EXPECT_FALSE(answerWith(Qt::Key_Return, Answer::No));
+    EXPECT_FALSE(answerWith(Qt::Key_Escape, Answer::Yes));
+}
+
+TEST(GuardedSlot, GetsItsArgumentsAndReportsWhatEscapesIt) {
+    test::ScriptedDialogs dialogs;
+    tcButton button("cmdSave", "保存");
+    button.setCheckable(true);
+    bool checked = false;
+    QObject::connect(&button, &tcButton::toggled, &button, guarded([&](bool on) { checked = on; }));
+    onClick(&button, [] { throw Failure("磁盘已满"); });
+
+    button.click();
+
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(dialogs.takeTexts(), QStringList{"操作未能完成。\n磁盘已满"});
+}
+
+} // namespace
+} // namespace velquin::widgets
