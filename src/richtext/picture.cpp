@@ -69,10 +69,10 @@ class BitmapReader {
 public:
     explicit BitmapReader(const QByteArray& bytes) {
         static const QMap<PictureKind, QByteArray> formats{{PictureKind::Png, "png"},
-                                                            {PictureKind::Jpeg, "jpeg"},
-                                                            {PictureKind::Gif, "gif"},
-                                                            {PictureKind::Bmp, "bmp"},
-                                                            {PictureKind::Ico, "ico"}};
+                                                           {PictureKind::Jpeg, "jpeg"},
+                                                           {PictureKind::Gif, "gif"},
+                                                           {PictureKind::Bmp, "bmp"},
+                                                           {PictureKind::Ico, "ico"}};
         buffer_.setData(bytes);
         reader_.setAutoDetectImageFormat(false);
         reader_.setFormat(formats.value(pictureKind(bytes), "none"));

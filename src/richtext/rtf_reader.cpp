@@ -18,27 +18,27 @@ constexpr size_t deepestNesting = 200;
 constexpr int largestHalfPoints = 3276;
 
 const std::map<std::string_view, char16_t> characterWords{
-    {"par", u'\n'},       {"line", u'\n'},   {"row", u'\n'},    {"sect", u'\n'},
-    {"page", u'\n'},      {"tab", u'\t'},    {"cell", u'\t'},   {"~", u'\u00a0'},
-    {"_", u'\u2011'},     {"emdash", u'—'},  {"endash", u'–'},  {"emspace", u'\u2003'},
-    {"enspace", u'\u2002'}, {"bullet", u'•'}, {"lquote", u'‘'}, {"rquote", u'’'},
-    {"ldblquote", u'“'},  {"rdblquote", u'”'}};
+    {"par", u'\n'},         {"line", u'\n'},    {"row", u'\n'},   {"sect", u'\n'},
+    {"page", u'\n'},        {"tab", u'\t'},     {"cell", u'\t'},  {"~", u'\u00a0'},
+    {"_", u'\u2011'},       {"emdash", u'—'},   {"endash", u'–'}, {"emspace", u'\u2003'},
+    {"enspace", u'\u2002'}, {"bullet", u'•'},   {"lquote", u'‘'}, {"rquote", u'’'},
+    {"ldblquote", u'“'},    {"rdblquote", u'”'}};
 
 /// Destinations that hold no body text, yet are not marked as ignorable.
 const std::set<std::string_view> skippedDestinations{
-    "stylesheet", "info",     "header",   "headerl",    "headerr", "headerf", "footer",
-    "footerl",    "footerr",  "footerf",  "footnote",   "fldinst", "objdata", "nonshppict",
-    "pntext",     "shpinst",  "xe",       "nonesttables", "tc"};
+    "stylesheet", "info",    "header",  "headerl",      "headerr", "headerf", "footer",
+    "footerl",    "footerr", "footerf", "footnote",     "fldinst", "objdata", "nonshppict",
+    "pntext",     "shpinst", "xe",      "nonesttables", "tc"};
 
-const std::set<std::string_view> underlineWords{"ul",    "uld",  "uldash", "uldashd", "uldashdd",
-                                                "uldb",  "ulth", "ulw",    "ulwave"};
+const std::set<std::string_view> underlineWords{"ul",   "uld",  "uldash", "uldashd", "uldashdd",
+                                                "uldb", "ulth", "ulw",    "ulwave"};
 
 /// 0 for a character set that leaves the choice to the document.
 int codePageOfCharset(int charset) {
-    static const QHash<int, int> codePages{
-        {0, 1252},   {2, 1252},   {128, 932},  {129, 949},  {134, 936},
-        {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255},
-        {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}};
+    static const QHash<int, int> codePages{{0, 1252},   {2, 1252},   {128, 932},  {129, 949},
+                                           {134, 936},  {136, 950},  {161, 1253}, {162, 1254},
+                                           {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+                                           {204, 1251}, {222, 874},  {238, 1250}};
     return codePages.value(charset);
 }
 
@@ -274,7 +274,8 @@ void RtfReader::readFontTable() {
 void RtfReader::readColorTable() {
     colors_.clear();
     QColor entry;
-    for (RtfToken token = nextOutsideSubgroups(); token.kind != Kind::End; token = nextOutsideSubgroups()) {
+    for (RtfToken token = nextOutsideSubgroups(); token.kind != Kind::End;
+         token = nextOutsideSubgroups()) {
         const int level = std::clamp(token.word.value(), 0, 255);
         if (token.word.name == "red")
             entry.setRed(level);
@@ -289,7 +290,8 @@ void RtfReader::readColorTable() {
 
 void RtfReader::readPicture() {
     RtfPictureReader reader;
-    for (RtfToken token = nextOutsideSubgroups(); token.kind != Kind::End; token = nextOutsideSubgroups()) {
+    for (RtfToken token = nextOutsideSubgroups(); token.kind != Kind::End;
+         token = nextOutsideSubgroups()) {
         reader.take(token);
     }
     if (auto picture = reader.picture(); picture && !capturedText_ && !state().hidden)
