@@ -8,6 +8,7 @@
 
 namespace velquin::store {
 
+class Connection;
 class Database;
 
 /// The input bar's options: the one row of the table `kjfsh`.
@@ -27,5 +28,8 @@ struct Settings {
 /// Both use the program's own file, also while another one is browsed. They throw DatabaseError.
 Settings loadSettings(Database& cnDB);
 void saveSettings(Database& cnDB, const Settings& settings);
+
+/// Replaces the row, within the caller's transaction.
+void writeSettingsRow(Connection& connection, const Settings& settings);
 
 } // namespace velquin::store
