@@ -1,11 +1,13 @@
 #include "richtext/metafile.h"
 
+#include "richtext/bmp_file.h"
 #include "richtext/little_endian.h"
 #include "richtext/numbers.h"
 #include "richtext/picture.h"
 #include "richtext/units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace velquin::richtext {
@@ -13,11 +15,12 @@ namespace {
 
 constexpr quint32 placeableKey = 0x9ac6cdd7;
 constexpr qsizetype placeableHeaderSize = 22;
+constexpr qsizetype boxOffset = 6;
 constexpr qsizetype wmfHeaderSize = 18;
 constexpr qsizetype recordHeaderSize = 6;
-constexpr qsizetype bmpHeaderSize = 14;
 /// The raster operation, colour usage and two rectangles that precede a record's bitmap.
 constexpr qsizetype stretchDibParametersSize = 22;
+constexpr int anisotropic = 8;
 
 enum class Function : quint16 {
     End = 0x0000,
@@ -25,6 +28,8 @@ enum class Function : quint16 {
     SetStretchMode = 0x0107,
     SetWindowOrigin = 0x020b,
     SetWindowExtent = 0x020c,
+    SetViewportOrigin = 0x020d,
+    SetViewportExtent = 0x020e,
     StretchDib = 0x0f43,
 };
 
@@ -54,6 +59,19 @@ bool visitRecords(const QByteArray& wmf, auto visit) {
 QByteArray record(Function function, const QByteArray& parameters = {}) {
     return packed<quint32>((recordHeaderSize + parameters.size()) / 2) + packed<quint16>(function) +
            parameters;
+}
+
+/// A WMF of `records`, which hold up to `objectCount` pens, brushes and fonts at a time.
+QByteArray wmfOf(const QByteArray& records, int objectCount) {
+    constexpr int version = 0x0300;
+    const QByteArray body = records + record(Function::End);
+    qsizetype longest = 0;
+    visitRecords(QByteArray(wmfHeaderSize, '\0') + body, [&](const Record& record) {
+        longest = std::max(longest, recordHeaderSize + record.parameters.size());
+    });
+    return packed<quint16>(1, wmfHeaderSize / 2, version) +
+           packed<quint32>((wmfHeaderSize + body.size()) / 2) + packed<quint16>(objectCount) +
+           packed<quint32>(longest / 2) + packed<quint16>(0) + body;
 }
 
 /// A size in 16-bit coordinates: twips, or a coarser unit where those would overflow.
@@ -114,7 +132,6 @@ bool isWholeMetafile(const QByteArray& bytes) {
 
 QSizeF metafileSize(const QByteArray& bytes) {
     constexpr qsizetype emfFrameOffset = 24;
-    constexpr qsizetype boxOffset = 6;
     constexpr qsizetype unitsPerInchOffset = 14;
     if (isEmf(bytes))
         return rectangleSize<qint32>(bytes, emfFrameOffset) / himetricPerPoint;
@@ -139,11 +156,28 @@ QByteArray withPlaceableHeader(const QByteArray& wmf, QSizeF size) {
     return header + packed<quint16>(checksum) + withoutPlaceableHeader(wmf);
 }
 
+QByteArray stretchedOnto(const QByteArray& wmf, QSize pixels) {
+    constexpr qsizetype objectCountOffset = 10;
+    QByteArray records =
+        record(Function::SetMapMode, packed<quint16>(anisotropic)) +
+        record(Function::SetViewportExtent, packed<quint16>(pixels.height(), pixels.width()));
+    if (headerOffset(wmf) > 0) {
+        const auto edge = [&](int index) { return numberAt<qint16>(wmf, boxOffset + 2 * index); };
+        records += record(Function::SetWindowOrigin, packed<qint16>(edge(1), edge(0))) +
+                   record(Function::SetWindowExtent,
+                          packed<qint16>(edge(3) - edge(1), edge(2) - edge(0)));
+    }
+    visitRecords(wmf, [&](const Record& own) {
+        if (own.function != Function::SetMapMode && own.function != Function::SetViewportOrigin &&
+            own.function != Function::SetViewportExtent)
+            records += record(own.function, own.parameters.toByteArray());
+    });
+    return wmfOf(records, numberAt<quint16>(wmf, headerOffset(wmf) + objectCountOffset));
+}
+
 QByteArray wrapInMetafile(const QImage& image, QSizeF size) {
-    constexpr int anisotropic = 8;
     constexpr int halftone = 4;
     constexpr quint32 sourceCopy = 0x00cc0020;
-    constexpr int version = 0x0300;
     if (image.isNull() || size.isEmpty())
         return {};
 
@@ -156,13 +190,8 @@ QByteArray wrapInMetafile(const QImage& image, QSizeF size) {
         record(Function::SetMapMode, packed<quint16>(anisotropic)) +
         record(Function::SetWindowOrigin, packed<quint16>(0, 0)) +
         record(Function::SetWindowExtent, packed<quint16>(frame.height, frame.width)) +
-        record(Function::SetStretchMode, packed<quint16>(halftone)) + bitmap +
-        record(Function::End);
-    const QByteArray header = packed<quint16>(1, wmfHeaderSize / 2, version) +
-                              packed<quint32>((wmfHeaderSize + records.size()) / 2) +
-                              packed<quint16>(0) + packed<quint32>(bitmap.size() / 2) +
-                              packed<quint16>(0);
-    return withPlaceableHeader(header + records, size);
+        record(Function::SetStretchMode, packed<quint16>(halftone)) + bitmap;
+    return withPlaceableHeader(wmfOf(records, 0), size);
 }
 
 QByteArray wrappedBitmap(const QByteArray& wmf) {
@@ -183,29 +212,6 @@ QByteArray wrappedBitmap(const QByteArray& wmf) {
         }
     });
     return whole && !drawsMore ? bmpFromDib(dib.toByteArray()) : QByteArray();
-}
-
-QByteArray bmpFromDib(const QByteArray& dib) {
-    constexpr qint64 coreHeaderSize = 12;
-    constexpr qint64 infoHeaderSize = 40;
-    constexpr quint32 bitFields = 3;
-    const qint64 headerSize = numberAt<quint32>(dib, 0);
-    const bool isCore = headerSize == coreHeaderSize;
-    const int depth = numberAt<quint16>(dib, isCore ? 10 : 14);
-    qint64 colors = isCore ? 0 : numberAt<quint32>(dib, 32);
-    if (colors == 0 && depth <= 8)
-        colors = 1 << depth;
-    const bool masksFollow =
-        headerSize == infoHeaderSize && numberAt<quint32>(dib, 16) == bitFields;
-    const qint64 pixelsOffset = headerSize + (masksFollow ? 12 : 0) + colors * (isCore ? 3 : 4);
-    if (headerSize < coreHeaderSize || pixelsOffset >= dib.size())
-        return {};
-    return "BM" + packed<quint32>(bmpHeaderSize + dib.size(), 0, bmpHeaderSize + pixelsOffset) +
-           dib;
-}
-
-QByteArray dibFromBmp(const QByteArray& bmp) {
-    return bmp.mid(bmpHeaderSize);
 }
 
 } // namespace velquin::richtext

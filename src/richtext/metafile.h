@@ -1,6 +1,6 @@
 #pragma once
 
-// The file formats of Windows metafiles and of the bitmaps inside them. Sizes are in points.
+// The file formats of Windows metafiles. Sizes are in points.
 
 #include <QByteArray>
 #include <QImage>
@@ -21,13 +21,12 @@ QByteArray withoutPlaceableHeader(const QByteArray& wmf);
 /// A WMF as a file holds it, with a header that gives it `size`.
 QByteArray withPlaceableHeader(const QByteArray& wmf, QSizeF size);
 
+/// A WMF without a placeable header that draws its frame onto `pixels`, from the origin.
+QByteArray stretchedOnto(const QByteArray& wmf, QSize pixels);
+
 /// A placeable WMF of `size` that shows `image`, on white, with all of its pixels.
 QByteArray wrapInMetafile(const QImage& image, QSizeF size);
 /// The BMP file of the bitmap that is all a WMF draws; empty for any other WMF.
 QByteArray wrappedBitmap(const QByteArray& wmf);
-
-/// The BMP file of a packed device-independent bitmap; empty if that is cut short.
-QByteArray bmpFromDib(const QByteArray& dib);
-QByteArray dibFromBmp(const QByteArray& bmp);
 
 } // namespace velquin::richtext

@@ -24,12 +24,14 @@ QImage playMetafile(const QByteArray& bytes, QSize pixels) {
         return {};
     const auto destroy = qScopeGuard([api] { wmf_api_destroy(api); });
 
-    QByteArray file = bytes;
+    QByteArray file = stretchedOnto(bytes, pixels);
     wmfD_Rect box{};
     if (wmf_mem_open(api, reinterpret_cast<uchar*>(file.data()), file.size()) != wmf_E_None ||
-        wmf_scan(api, 0, &box) != wmf_E_None || box.BR.x <= box.TL.x || box.BR.y <= box.TL.y)
+        wmf_scan(api, 0, &box) != wmf_E_None)
         return {};
 
+    // The scan finds the box of what is drawn, but the margins belong to the picture too.
+    box = {{0, 0}, {float(pixels.width()), float(pixels.height())}};
     wmf_gd_t* device = WMF_GD_GetData(api);
     device->type = wmf_gd_image;
     device->bbox = box;

@@ -1,5 +1,6 @@
 #include "richtext/picture.h"
 
+#include "richtext/bmp_file.h"
 #include "richtext/little_endian.h"
 #include "richtext/metafile.h"
 #include "richtext/metafile_player.h"
@@ -97,6 +98,8 @@ QSize fitted(QSizeF size, QSize bound) {
 }
 
 QImage decodeBitmap(const QByteArray& bytes, QSize bound) {
+    if (pictureKind(bytes) == PictureKind::Bmp && isTruncatedBmp(bytes))
+        return {};
     const QImage image =
         pictureKind(bytes) == PictureKind::Png ? LoadPNG(bytes) : BitmapReader(bytes).read();
     if (bound.isEmpty() || image.size().boundedTo(bound) == image.size())

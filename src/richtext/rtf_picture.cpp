@@ -1,5 +1,6 @@
 #include "richtext/rtf_picture.h"
 
+#include "richtext/bmp_file.h"
 #include "richtext/metafile.h"
 #include "richtext/numbers.h"
 #include "richtext/picture.h"

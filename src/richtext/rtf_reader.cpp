@@ -15,7 +15,6 @@ using Kind = RtfToken::Kind;
 
 /// Groups are read by recursion. Real documents stay far below this.
 constexpr size_t deepestNesting = 200;
-constexpr int largestHalfPoints = 3276;
 
 const std::map<std::string_view, char16_t> characterWords{
     {"par", u'\n'},         {"line", u'\n'},    {"row", u'\n'},   {"sect", u'\n'},
@@ -40,6 +39,11 @@ int codePageOfCharset(int charset) {
                                            {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
                                            {204, 1251}, {222, 874},  {238, 1250}};
     return codePages.value(charset);
+}
+
+double pointSizeOf(const RtfWord& word) {
+    constexpr int largestHalfPoints = 3276;
+    return word.value() > 0 ? std::min(word.value(), largestHalfPoints) / 2.0 : Format().pointSize;
 }
 
 } // namespace
@@ -83,7 +87,13 @@ void RtfReader::skipGroup() {
 }
 
 Format RtfReader::format() const {
-    Format format = states_.back().format;
+    const State& state = states_.back();
+    Format format = state.format;
+    if (state.characterClass == CharacterClass::EastAsian) {
+        format.pointSize = state.eastAsian.pointSize.value_or(format.pointSize);
+        format.bold = state.eastAsian.bold.value_or(format.bold);
+        format.italic = state.eastAsian.italic.value_or(format.italic);
+    }
     if (const QString name = font().name; !name.isEmpty())
         format.fontName = name;
     return format;
@@ -91,8 +101,8 @@ Format RtfReader::format() const {
 
 RtfReader::Font RtfReader::font() const {
     const State& state = states_.back();
-    if (state.characterClass == CharacterClass::EastAsian && state.eastAsianFont)
-        return fonts_.value(*state.eastAsianFont);
+    if (state.characterClass == CharacterClass::EastAsian && state.eastAsian.font)
+        return fonts_.value(*state.eastAsian.font);
     return fonts_.value(state.font.value_or(defaultFont_));
 }
 
@@ -147,7 +157,7 @@ void RtfReader::takeWord(const RtfWord& word) {
     fallbackToSkip_ = 0;
     if (!capturedText_ && onWord(word))
         return;
-    if (applyCharacterFormat(word) || applyFontChoice(word) || applyEncoding(word) ||
+    if (applyCharacterFormat(word) || applyFontChoice(word) || applyEastAsianFormat(word) || applyEncoding(word) ||
         enterDestination(word))
         return;
     if (word.ignorable || skippedDestinations.contains(word.name))
@@ -175,8 +185,8 @@ bool RtfReader::applyCharacterFormat(const RtfWord& word) {
         format.script = word.isOn() ? Script::Subscript : Script::Normal;
     else if (name == "nosupersub")
         format.script = Script::Normal;
-    else if (name == "fs" && word.value() > 0)
-        format.pointSize = std::min(word.value(), largestHalfPoints) / 2.0;
+    else if (name == "fs")
+        format.pointSize = pointSizeOf(word);
     else if (name == "cf")
         format.color = color(word.value());
     else if (name == "v" || name == "deleted")
@@ -199,12 +209,27 @@ bool RtfReader::applyFontChoice(const RtfWord& word) {
         current.characterClass = CharacterClass::Other;
     } else if (name == "f" || name == "af") {
         if (current.characterClass == CharacterClass::EastAsian)
-            current.eastAsianFont = word.value();
+            current.eastAsian.font = word.value();
         if (name == "f" || current.characterClass == CharacterClass::Latin)
             current.font = word.value();
     } else {
         return false;
     }
+    return true;
+}
+
+bool RtfReader::applyEastAsianFormat(const RtfWord& word) {
+    if (state().characterClass != CharacterClass::EastAsian)
+        return false;
+    EastAsianFormat& format = state().eastAsian;
+    if (word.name == "afs")
+        format.pointSize = pointSizeOf(word);
+    else if (word.name == "ab")
+        format.bold = word.isOn();
+    else if (word.name == "ai")
+        format.italic = word.isOn();
+    else
+        return false;
     return true;
 }
 

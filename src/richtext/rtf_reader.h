@@ -49,10 +49,17 @@ private:
     };
     /// Word keeps a font for each class of characters, and says which class it speaks of.
     enum class CharacterClass { Latin, EastAsian, Other };
+    /// What is said of East Asian characters alone.
+    struct EastAsianFormat {
+        std::optional<int> font;
+        std::optional<double> pointSize;
+        std::optional<bool> bold;
+        std::optional<bool> italic;
+    };
     struct State {
         Format format; ///< All but the font.
         std::optional<int> font;
-        std::optional<int> eastAsianFont;
+        EastAsianFormat eastAsian;
         CharacterClass characterClass = CharacterClass::Latin;
         bool hidden = false;
         int fallbackLength = 1; ///< How many characters stand in for each `\u`.
@@ -68,6 +75,7 @@ private:
     void takeWord(const RtfWord& word);
     bool applyCharacterFormat(const RtfWord& word);
     bool applyFontChoice(const RtfWord& word);
+    bool applyEastAsianFormat(const RtfWord& word);
     bool applyEncoding(const RtfWord& word);
     bool enterDestination(const RtfWord& word);
     void readFontTable();
