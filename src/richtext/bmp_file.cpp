@@ -38,7 +38,8 @@ QByteArray dibFromBmp(const QByteArray& bmp) {
 bool isTruncatedBmp(const QByteArray& bmp) {
     const QByteArrayView dib = QByteArrayView(bmp).sliced(std::min(bmpHeaderSize, bmp.size()));
     const quint32 compression = numberAt<quint32>(dib, 16);
-    if (numberAt<quint32>(dib, 0) < infoHeaderSize || (compression != 0 && compression != bitFields))
+    if (numberAt<quint32>(dib, 0) < infoHeaderSize ||
+        (compression != 0 && compression != bitFields))
         return false;
     const double rowBits = double(numberAt<qint32>(dib, 4)) * numberAt<quint16>(dib, 14);
     const double rows = std::abs(double(numberAt<qint32>(dib, 8)));

@@ -163,9 +163,9 @@ QByteArray stretchedOnto(const QByteArray& wmf, QSize pixels) {
         record(Function::SetViewportExtent, packed<quint16>(pixels.height(), pixels.width()));
     if (headerOffset(wmf) > 0) {
         const auto edge = [&](int index) { return numberAt<qint16>(wmf, boxOffset + 2 * index); };
-        records += record(Function::SetWindowOrigin, packed<qint16>(edge(1), edge(0))) +
-                   record(Function::SetWindowExtent,
-                          packed<qint16>(edge(3) - edge(1), edge(2) - edge(0)));
+        records +=
+            record(Function::SetWindowOrigin, packed<qint16>(edge(1), edge(0))) +
+            record(Function::SetWindowExtent, packed<qint16>(edge(3) - edge(1), edge(2) - edge(0)));
     }
     visitRecords(wmf, [&](const Record& own) {
         if (own.function != Function::SetMapMode && own.function != Function::SetViewportOrigin &&

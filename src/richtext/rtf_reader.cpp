@@ -157,8 +157,8 @@ void RtfReader::takeWord(const RtfWord& word) {
     fallbackToSkip_ = 0;
     if (!capturedText_ && onWord(word))
         return;
-    if (applyCharacterFormat(word) || applyFontChoice(word) || applyEastAsianFormat(word) || applyEncoding(word) ||
-        enterDestination(word))
+    if (applyCharacterFormat(word) || applyFontChoice(word) || applyEastAsianFormat(word) ||
+        applyEncoding(word) || enterDestination(word))
         return;
     if (word.ignorable || skippedDestinations.contains(word.name))
         skipGroup();

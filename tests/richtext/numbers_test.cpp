@@ -12,10 +12,9 @@ namespace {
 
 TEST(Numbers, TheLongestLeadingNumberIsRead) {
     const std::pair<const char*, double> cases[] = {
-        {"", 0},        {"abc", 0},      {"-", 0},     {" 1 2\t3x4", 123}, {"-.5", -0.5},
-        {"+2.", 2},     {"1.2.3", 1.2},  {"1,5", 1},   {"2e3", 2000},      {"2E-1m", 0.2},
-        {"2e", 2},      {"&H1fz", 31},   {"&o178", 15}, {"&H", 0},         {"３", 0},
-        {"1e999", HUGE_VAL}};
+        {"", 0},        {"abc", 0}, {"-", 0},      {" 1 2\t3x4", 123}, {"-.5", -0.5}, {"+2.", 2},
+        {"1.2.3", 1.2}, {"1,5", 1}, {"2e3", 2000}, {"2E-1m", 0.2},     {"2e", 2},     {"&H1fz", 31},
+        {"&o178", 15},  {"&H", 0},  {"３", 0},     {"1e999", HUGE_VAL}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(leadingNumber(QString(text)), number) << text;
 }
