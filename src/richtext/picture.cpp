@@ -65,6 +65,14 @@ QSizeF sizeOnPaper(QSize pixels, QSizeF pixelsPerMeter) {
             pointsAcross(pixels.height(), pixelsPerMeter.height())};
 }
 
+QSize fitted(QSizeF size, QSize bound) {
+    return size.scaled(bound, Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
+}
+
+bool exceeds(QSize pixels, QSize bound) {
+    return !bound.isEmpty() && pixels.boundedTo(bound) != pixels;
+}
+
 /// Qt's reader, held to the format that the content shows.
 class BitmapReader {
 public:
@@ -82,10 +90,14 @@ public:
 
     QSize size() const { return reader_.size(); }
 
-    QImage read() {
+    /// A photograph is shrunk while it is decoded, which saves most of the time and memory.
+    QImage read(QSize bound) {
         const QSize pixels = size();
-        return qint64(pixels.width()) * pixels.height() <= mostPicturePixels ? reader_.read()
-                                                                             : QImage();
+        if (qint64(pixels.width()) * pixels.height() > mostPicturePixels)
+            return {};
+        if (reader_.format() == "jpeg" && exceeds(pixels, bound))
+            reader_.setScaledSize(fitted(pixels, bound));
+        return reader_.read();
     }
 
 private:
@@ -93,16 +105,12 @@ private:
     QImageReader reader_;
 };
 
-QSize fitted(QSizeF size, QSize bound) {
-    return size.scaled(bound, Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
-}
-
 QImage decodeBitmap(const QByteArray& bytes, QSize bound) {
     if (pictureKind(bytes) == PictureKind::Bmp && isTruncatedBmp(bytes))
         return {};
     const QImage image =
-        pictureKind(bytes) == PictureKind::Png ? LoadPNG(bytes) : BitmapReader(bytes).read();
-    if (bound.isEmpty() || image.size().boundedTo(bound) == image.size())
+        pictureKind(bytes) == PictureKind::Png ? LoadPNG(bytes) : BitmapReader(bytes).read(bound);
+    if (!exceeds(image.size(), bound))
         return image;
     return image.scaled(fitted(image.size(), bound), Qt::IgnoreAspectRatio,
                         Qt::SmoothTransformation);

@@ -38,6 +38,7 @@ TEST(Picture, KeepsItsPixelsAndItsSizeOnPaper) {
         EXPECT_EQ(decodePicture(file, {500, 500}).size(), image.size());
     }
     EXPECT_EQ(naturalSize(saved(image, "jpeg")), QSizeF(21, 10));
+    EXPECT_EQ(decodePicture(saved(image, "jpeg"), {21, 21}).size(), QSize(21, 10));
     EXPECT_EQ(naturalSize(wrapInMetafile(image, {3000, 1500})).toSize(), QSize(3000, 1500));
 }
 
