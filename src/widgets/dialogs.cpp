@@ -28,6 +28,8 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 /// Our windows stay on top, and would otherwise cover the dialog that blocks them.
 int execOnTop(QDialog& dialog) {
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Qt would take it for the last window when only tool windows are open.
+    dialog.setAttribute(Qt::WA_QuitOnClose, false);
     return dialog.exec();
 }
 

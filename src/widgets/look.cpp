@@ -42,7 +42,6 @@ void applyLook() {
     QApplication::setPalette(lightPalette());
     QToolTip::setPalette(lightPalette());
     QApplication::setFont(interfaceFont());
-    QFont::insertSubstitutions("宋体", {"SimSun", "Noto Serif CJK SC"});
     QApplication::setWindowIcon(commonIcon(CommonIcon::Program));
 
     auto* translator = new QTranslator(QCoreApplication::instance());

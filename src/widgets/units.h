@@ -1,5 +1,7 @@
 #pragma once
 
+#include "richtext/units.h"
+
 #include <QPoint>
 #include <QSize>
 
@@ -9,7 +11,7 @@
 namespace velquin::widgets {
 
 inline constexpr int twipsPerPixel = 15; ///< Of a logical pixel.
-inline constexpr int twipsPerPoint = 20;
+using richtext::twipsPerPoint;
 
 constexpr int twipsToPixels(double twips) {
     return qRound(twips / twipsPerPixel);
@@ -21,10 +23,10 @@ constexpr int pixelsToTwips(int pixels) {
     return pixels * twipsPerPixel;
 }
 constexpr double pixelsToPoints(double pixels) {
-    return pixels * twipsPerPixel / twipsPerPoint;
+    return pixels / richtext::pixelsPerPoint;
 }
 constexpr double pointsToPixels(double points) {
-    return points * twipsPerPoint / twipsPerPixel;
+    return points * richtext::pixelsPerPoint;
 }
 
 /// A place on the desktop as Office sees it.

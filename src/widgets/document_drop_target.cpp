@@ -1,0 +1,137 @@
+#include "widgets/document_drop_target.h"
+
+#include "widgets/messages.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velquin::widgets {
+namespace {
+
+using office::Caret;
+
+constexpr char labelEntryName[] = "文字";
+/// In points, between a label's box and its text.
+constexpr double labelIndent = 2;
+/// Word may set the text wider than we do, and it must not wrap.
+constexpr double labelWidthAllowance = 1.5;
+
+word::Zoom zoomOf(const word::Document& document) {
+    return document.activeWindow().activePane().view().zoom();
+}
+
+/// Leaves a plain insertion point, so that what is inserted replaces nothing.
+void deselect(const word::Selection& selection) {
+    selection.collapse();
+    selection.escapeKey();
+    selection.escapeKey();
+}
+
+bool canAnchorShape(const word::Selection& selection) {
+    using enum word::Information;
+    return std::ranges::none_of(
+        std::array{FrameIsSelected, InFootnoteOrEndnotePane, InCommentPane},
+        [&](word::Information what) { return selection.information(what) != 0; });
+}
+
+word::Range buildLabelBox(const word::Document& document) {
+    const LabelLook look;
+    const word::Shape box = document.shapes().addTextbox({90, 72, 36, 20});
+    box.line().setVisible(false);
+    box.fill().setVisible(false);
+    box.wrapFormat().setType(word::Wrap::None);
+
+    const word::TextFrame frame = box.textFrame();
+    frame.setMarginLeft(labelIndent);
+    frame.setMarginRight(0);
+    frame.setMarginTop(0);
+    frame.setMarginBottom(0);
+    frame.textRange().setText("A");
+    const word::Font font = frame.textRange().font();
+    font.setName(look.fontName);
+    font.setSize(look.pointSize);
+
+    // The range of a selected shape holds its anchor but no paragraph mark.
+    box.select();
+    return document.activeWindow().selection().range();
+}
+
+} // namespace
+
+int DocumentDropTarget::zoom() {
+    return zoomOf(session_.activeDocument()).percentage();
+}
+
+void DocumentDropTarget::placeTermPicture(const QByteArray& picture, const Drop& drop) {
+    const Caret caret(session_.activeDocument());
+    const std::optional<QPointF> position = office::dropPointToPage(caret, drop.point());
+    if (!position)
+        return;
+    const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
+    // The document is there, so asking the user to open one would be no help from here on.
+    attempt([&] {
+        deselect(caret.selection);
+        if (!canAnchorShape(caret.selection))
+            return;
+        const QString path = session_.folder().writeScratch(store::Scratch::Picture, picture);
+        const auto frozen = office::freezeScreen(caret.application);
+        placePictureOnPage(caret, path, *position);
+    });
+}
+
+DragFailureTexts DocumentDropTarget::failureTexts(PictureSource) const {
+    return {noDocumentText, noDocumentText};
+}
+
+std::optional<LabelLook> DocumentDropTarget::prepareForLabel(LabelKind kind) {
+    LabelLook look;
+    attempt([&] {
+        const word::Document document = session_.activeDocument();
+        attempt([&] { document.activate(); });
+        if (kind == LabelKind::Expression)
+            // A box narrower than its text would cut it off.
+            look.labelScale = std::max(zoomOf(document).percentage() / 100.0, 1.0);
+        else
+            zoomOf(document).setPercentage(100);
+    });
+    return look;
+}
+
+void DocumentDropTarget::placeLabel(const Label& label, const Drop& drop) {
+    const Caret caret(session_.activeDocument());
+    const std::optional<QPointF> position = office::dropPointToPage(caret, drop.point());
+    if (!position)
+        return;
+    const word::AutoTextEntry entry = session_.objTemplate().autoTextEntries().item(labelEntryName);
+    const auto frozen = office::freezeScreen(caret.application);
+    const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
+    deselect(caret.selection);
+
+    const word::Range inserted = entry.insert(caret.selection.range());
+    Restore takeBack([&] { inserted.shapeRange().remove(); });
+    const word::ShapeRange box = inserted.shapeRange();
+    box.textFrame().textRange().setText(label.text);
+    box.setWidth(label.width * labelWidthAllowance + labelIndent);
+    office::placeOnPage(box, *position - QPointF(labelIndent, 0));
+    box.setVisible(true);
+    takeBack.dismiss();
+}
+
+office::TemplateEntry labelTemplateEntry() {
+    return {labelEntryName, buildLabelBox};
+}
+
+void placePictureOnPage(const Caret& caret, const QString& path, QPointF position) {
+    const word::Shape shape = caret.selection.inlineShapes().addPicture(path).convertToShape();
+    const Restore shown([&] { shape.setVisible(true); });
+    attempt([&] { shape.setVisible(false); });
+    office::placeOnPage(shape, position);
+    attempt([&] {
+        const office::PictureFormat format = shape.pictureFormat();
+        format.setTransparentBackground(true);
+        format.setTransparencyColor(Qt::white);
+        shape.fill().setVisible(false);
+    });
+}
+
+} // namespace velquin::widgets

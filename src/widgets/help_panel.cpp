@@ -1,0 +1,48 @@
+#include "widgets/help_panel.h"
+
+#include "widgets/icon_button.h"
+#include "widgets/look.h"
+
+#include <QStyle>
+
+namespace velquin::widgets {
+namespace {
+
+QString htmlOf(const QString& title, const QList<Tip>& tips) {
+    QString html = "<table cellspacing='2'>";
+    if (!title.isEmpty())
+        html += "<tr><th colspan='2'>" + title.toHtmlEscaped() + "</th></tr>";
+    for (const Tip& tip : tips)
+        html += QString("<tr><td style='color: %1; white-space: nowrap'>%2</td><td>%3</td></tr>")
+                    .arg(colors::red.darker(120).name(), tip.heading.toHtmlEscaped(),
+                         tip.text.toHtmlEscaped().replace('\n', "<br>"));
+    return html + "</table>";
+}
+
+} // namespace
+
+HelpPanel::HelpPanel(const QString& name, const QString& title, const QList<Tip>& tips,
+                     tcButton& button, QWidget& parent)
+    : QLabel(htmlOf(title, tips), &parent) {
+    setObjectName(name);
+    setWordWrap(true);
+    setMargin(4);
+    setFrameShape(StyledPanel);
+    setColors(*this, colors::paleGreen);
+    // Where it covers the button, the mouse must not count as having left that.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    connect(&button, &tcButton::hoverIn, this, &HelpPanel::showOverParent);
+    connect(&button, &tcButton::hoverOut, this, &HelpPanel::hide);
+}
+
+void HelpPanel::showOverParent() {
+    const QRect room = parentWidget()->rect();
+    const int width = std::min(room.width(), maximumWidth());
+    const QSize size = QSize(width, heightForWidth(width)).boundedTo(room.size());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room));
+    raise();
+    show();
+}
+
+} // namespace velquin::widgets

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace velquin::widgets {
+
+class tcButton;
+
+struct Tip {
+    QString heading; ///< May be empty.
+    QString text;
+};
+
+/// A panel of tips that lies over its parent while the mouse is on a help button. It is as wide as
+/// the parent, or its maximum width, allows, and as high as its texts need.
+class HelpPanel : public QLabel {
+public:
+    /// `name` becomes the object name. The parent must not put the panel into a layout.
+    HelpPanel(const QString& name, const QString& title, const QList<Tip>& tips, tcButton& button,
+              QWidget& parent);
+
+private:
+    void showOverParent();
+};
+
+} // namespace velquin::widgets
