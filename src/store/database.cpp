@@ -52,7 +52,18 @@ void create(const QString& path, Database::FirstTerms firstTerms) {
         throw UnwritableDatabase(path);
 }
 
+/// Ours are SQLite files with a rollback journal. Any other is kept from SQLite altogether, which
+/// makes or merges a write-ahead log at the first reading.
+bool hasOurHeader(const QString& path) {
+    constexpr qsizetype journalKindAt = 18;
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(journalKindAt + 2) : "";
+    return header.startsWith("SQLite format 3") && header.mid(journalKindAt) == "\1\1";
+}
+
 std::unique_ptr<Connection> openVerified(const QString& path, Connection::Mode mode) {
+    if (!hasOurHeader(path))
+        throw UnusableDatabase(path);
     auto connection = std::make_unique<Connection>(path, mode);
     verifySchema(*connection);
     return connection;
