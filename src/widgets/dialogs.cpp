@@ -33,6 +33,14 @@ int execOnTop(QDialog& dialog) {
     return dialog.exec();
 }
 
+/// For a family or style that it does not list, the font dialog would offer the first that it does.
+QFont asInstalled(QFont font) {
+    const QFontInfo installed(font);
+    font.setFamilies({installed.family()});
+    font.setStyleName(installed.styleName());
+    return font;
+}
+
 QIcon swatch(const QColor& color) {
     return makeIcon({shape("R3 3 18 18", color)});
 }
@@ -67,7 +75,8 @@ public:
     std::optional<ColoredFont> chooseFont(const ColoredFont& initial) override {
         QFontDialog dialog;
         dialog.setOption(QFontDialog::DontUseNativeDialog);
-        dialog.setCurrentFont(initial.font);
+        dialog.setCurrentFont(asInstalled(initial.font));
+        const QString offeredFamily = dialog.currentFont().family();
         QColor color = initial.color;
         if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
             QPushButton* button = buttons->addButton("颜色…", QDialogButtonBox::ResetRole);
@@ -79,7 +88,11 @@ public:
         }
         if (execOnTop(dialog) != QDialog::Accepted)
             return std::nullopt;
-        return ColoredFont{dialog.selectedFont(), color};
+        QFont font = dialog.selectedFont();
+        font.setStyleName({});
+        if (font.family() == offeredFamily)
+            font.setFamilies(initial.font.families());
+        return ColoredFont{font, color};
     }
 
     std::optional<QColor> chooseColor(const QColor& initial) override {
