@@ -313,6 +313,7 @@ public:
 class Window : public Typed<"Window"> {
 public:
     using Typed::Typed;
+    bool visible() const { return get<bool>("Visible"); }
     Pane activePane() const { return get<Pane>("ActivePane"); }
     View view() const { return get<View>("View"); }
     /// The selection of this window's document, whether or not that is the active one.

@@ -19,6 +19,14 @@ auto ifThere(Call call) -> std::optional<decltype(call())> {
     }
 }
 
+/// Once the user has closed the last document, a hidden one of ours may be the active one.
+word::Document shownDocumentOf(const word::Application& application) {
+    word::Document document = application.activeDocument();
+    if (!document.activeWindow().visible())
+        throw Error("没有打开的文档");
+    return document;
+}
+
 QSet<QString> namesOf(const word::AutoTextEntries& entries) {
     QSet<QString> names;
     for (const word::AutoTextEntry& entry : entries.items())
@@ -83,7 +91,7 @@ void WordSession::end() {
 
 word::Document WordSession::activeDocument() {
     if (usersWord_) {
-        if (const auto document = ifThere([this] { return usersWord_->activeDocument(); }))
+        if (const auto document = ifThere([this] { return shownDocumentOf(*usersWord_); }))
             return *document;
     }
     usersWord_.reset();
@@ -92,7 +100,7 @@ word::Document WordSession::activeDocument() {
     if (!running || !word::Application(running).visible())
         throw Error("Word 没有运行", Error::Reason::Gone);
     usersWord_.emplace(running);
-    return usersWord_->activeDocument();
+    return shownDocumentOf(*usersWord_);
 }
 
 word::Document WordSession::targetDocument() {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "office/automation.h"
-
-#include <functional>
+#include "standin/output_mirror.h"
 
 namespace velquin::standin {
 
@@ -31,6 +30,7 @@ private:
     office::ObjectPtr startWord();
 
     Windows windows_;
+    OutputMirror mirror_;
     std::vector<std::shared_ptr<WordApplication>> words_;
 };
 

@@ -26,10 +26,14 @@ struct DocumentContent {
 
 /// How a document's window shows it.
 struct ViewState {
+    static constexpr int leastZoom = 10;
+    static constexpr int mostZoom = 500;
+
     bool visible = true;
     bool fullScreen = false;
     int zoom = 100;
     QPointF scroll; ///< The share of the pages' extent that lies left of and above the view.
+    bool seeksSelection = false; ///< It scrolls to the selection before it is next looked at.
 };
 
 /// An open document. Its application owns it, and closing destroys it.
@@ -59,13 +63,14 @@ public:
     void paintPage(QPainter& painter, int page) const;
 
     const ViewState& view() const { return view_; }
-    void changeView(const std::function<void(ViewState&)>& change);
+    void setView(const ViewState& view);
 
     const std::shared_ptr<Template>& attachedTemplate() const { return template_; }
     void attachTemplate(std::shared_ptr<Template> attached) { template_ = std::move(attached); }
 
     /// Whoever changes the content other than through a TextRange says so here.
     void markChanged();
+    void selectionMoved();
     bool isSaved() const { return saved_; }
     /// Writes RTF, and takes the file's name. Throws a Failure.
     void saveAs(const QString& path);

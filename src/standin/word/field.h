@@ -21,10 +21,10 @@ struct Field {
 QList<Field> fieldsOf(const Fragment& text);
 /// The fields that begin in the span or, if none does, the innermost one around it.
 QList<Field> fieldsAt(const Fragment& text, Span span);
+/// The field whose first mark is at `begin`.
+Field fieldFrom(const Fragment& text, int begin);
 /// The first word of a field's code in capitals, such as "EQ" or "PAGE".
 QString fieldKind(const Fragment& text, const Field& field);
-/// Drops the field marks that have no partner.
-Fragment withPairedFieldMarks(const Fragment& text);
 
 /// Replaces the range by a field that shows its result.
 void addField(TextRange& range, const QString& code);

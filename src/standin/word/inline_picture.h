@@ -13,6 +13,8 @@ struct InlinePicture : Attachment {
     double cropRight = 0; ///< Measured on the natural size.
     QSizeF scale{1, 1};
 
+    explicit InlinePicture(const richtext::Picture& picture)
+        : bytes(picture.bytes), naturalSize(picture.size) {}
     /// Throws a Failure if the bytes are no picture.
     static std::shared_ptr<InlinePicture> fromFile(const QByteArray& bytes);
 
@@ -25,6 +27,8 @@ struct InlinePicture : Attachment {
     void resize(QSizeF size);
     /// What the crop leaves. Null if the bytes cannot be decoded.
     QImage image() const;
+    /// A file of what the crop leaves, at the size shown.
+    richtext::Picture shown() const;
 
 private:
     mutable QImage decoded_;

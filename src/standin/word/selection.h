@@ -33,9 +33,6 @@ private:
     bool startIsActive_ = false;
 };
 
-/// The position one shown character to the right or left. A field's result counts as one.
-int stepRight(const Story& story, int position);
-int stepLeft(const Story& story, int position);
 /// What the Delete key does: deletes the range, or the character after an insertion point.
 void deleteForward(TextRange& range);
 

@@ -32,7 +32,7 @@ public:
 
     /// Replaces the balanced span, short of the final mark, and returns where the new text is.
     Span replace(Span span, const Fragment& text);
-    /// Moves nothing that is between the two marks, so that spans there keep their text.
+    /// Puts texts on both sides of the span, whose own characters stay.
     void enclose(Span span, const Fragment& before, const Fragment& after);
     /// Changes formats in place.
     void change(Span span, const std::function<void(Character&)>& change);

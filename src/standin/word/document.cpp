@@ -1,0 +1,60 @@
+#include "standin/word/document.h"
+
+#include "standin/word/application.h"
+#include "standin/word/rtf_output.h"
+#include "store/program_folder.h"
+
+#include <QFileInfo>
+
+namespace velquin::standin {
+
+Document::Document(WordApplication& application, QString fullName, DocumentContent content)
+    : application_(application), fullName_(std::move(fullName)), page_(content.page),
+      body_(std::make_shared<Story>(std::move(content.body))), selection_(*this, body_, {}) {}
+
+QString Document::name() const {
+    return QFileInfo(fullName_).fileName();
+}
+
+bool Document::hasFile() const {
+    return QFileInfo(fullName_).isAbsolute();
+}
+
+const Layout& Document::layout() const {
+    if (!layout_)
+        layout_.emplace(body_->text(), page_.textArea());
+    return *layout_;
+}
+
+Layout::Place Document::placeOf(const Story& story, int position) const {
+    return layout().placeOf(&story == body_.get() ? position : 0);
+}
+
+void Document::paintPage(QPainter& painter, int page) const {
+    layout().paint(painter, page);
+}
+
+void Document::setView(const ViewState& view) {
+    view_ = view;
+    application_.display().refresh();
+}
+
+void Document::markChanged() {
+    saved_ = false;
+    layout_.reset();
+    application_.contentChanged();
+}
+
+void Document::selectionMoved() {
+    view_.seeksSelection = true;
+    application_.display().refresh();
+}
+
+void Document::saveAs(const QString& path) {
+    store::writeFile(path, writeWordRtf(content()));
+    fullName_ = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    saved_ = true;
+    application_.display().refresh();
+}
+
+} // namespace velquin::standin

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "standin/served_object.h"
+
+namespace velquin::standin {
+
+class Document;
+
+Value serveDocument(Document& document);
+
+} // namespace velquin::standin

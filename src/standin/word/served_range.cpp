@@ -1,0 +1,186 @@
+#include "standin/word/served_range.h"
+
+#include "standin/word/clipboard.h"
+#include "standin/word/field.h"
+#include "standin/word/rtf_input.h"
+#include "standin/word/served_formats.h"
+#include "standin/word/served_pictures.h"
+#include "store/program_folder.h"
+
+namespace velquin::standin {
+namespace {
+
+class ServedFields : public ServedRangePart {
+public:
+    explicit ServedFields(std::shared_ptr<TextRange> text) : ServedRangePart(std::move(text)) {
+        procedure(
+            "Add", {"Range", "Type", "Text", "PreserveFormatting"}, [](const Arguments& arguments) {
+                oneOf(arguments["Type"], {word::FieldType::Empty});
+                const bool preserves = arguments.value("PreserveFormatting", true).toBool();
+                addField(rangeOf(arguments["Range"]),
+                         arguments["Text"].toString() + (preserves ? " \\* MERGEFORMAT" : ""));
+            });
+        procedure("ToggleShowCodes", [this] { toggleFieldCodes(range()); });
+        procedure("Update", [this] { updateFields(range()); });
+        procedure("Unlink", [this] { unlinkFields(range()); });
+    }
+};
+
+/// The members that a range and the selection have alike.
+class ServedStretch : public ServedRangePart {
+public:
+    explicit ServedStretch(std::shared_ptr<TextRange> text) : ServedRangePart(std::move(text)) {
+        servePositions();
+        serveEditing();
+        property("Font", [this] { return part<ServedFont>(); });
+        property("ParagraphFormat", [this] { return part<ServedParagraphFormat>(); });
+        property("Fields", [this] { return part<ServedFields>(); });
+        property("InlineShapes", [this] { return part<ServedInlineShapes>(); });
+    }
+
+protected:
+    virtual QString text() const { return range().text(); }
+
+private:
+    void servePositions() {
+        property("Start", [this] { return range().span().start; });
+        property("End", [this] { return range().span().end; });
+        property("StoryLength", [this] { return range().story()->size(); });
+        procedure("SetRange", {"Start", "End"}, [this](const Arguments& arguments) {
+            range().setSpan({arguments["Start"].toInt(), arguments["End"].toInt()});
+        });
+        procedure("Collapse", {"Direction"}, [this](const Arguments& arguments) {
+            using enum word::Collapse;
+            const bool toEnd = oneOf(arguments.value("Direction", Start), {Start, End}) == End;
+            range().collapseTo(toEnd ? range().span().end : range().span().start);
+        });
+        procedure("WholeStory", [this] { range().setSpan(range().story()->whole()); });
+    }
+
+    void serveEditing() {
+        property(
+            "Text", [this] { return text(); },
+            [this](const Value& text) { range().replace(range().typed(text.toString())); });
+        procedure("InsertFile", {"FileName"}, [this](const Arguments& arguments) {
+            const QByteArray rtf = store::readFile(arguments["FileName"].toString());
+            range().insert(withFinalMark(readWordRtf(rtf).document.body));
+        });
+        procedure("Delete", [this] { deleteForward(range()); });
+        procedure("Copy", [this] { copyToClipboard(range()); });
+        procedure("Cut", [this] { cutToClipboard(range()); });
+        procedure("Paste", [this] { pasteFromClipboard(range()); });
+    }
+};
+
+class ServedRange : public ServedStretch {
+public:
+    explicit ServedRange(const TextRange& text) : ServedStretch(std::make_shared<TextRange>(text)) {
+        procedure("Select", [this] { owner().selection().moveTo(range()); });
+        property("TwoLinesInOne", {}, [this](const Value& layout) {
+            using enum word::TwoLinesInOne;
+            const bool on = oneOf(layout, {None, NoBrackets}) == NoBrackets;
+            range().changeFormat([on](CharacterFormat& format) { format.twoLinesInOne = on; });
+        });
+    }
+};
+
+class ServedSelection : public ServedStretch {
+public:
+    /// The selection is the document's own, so the pointer to it owns nothing.
+    explicit ServedSelection(Document& document)
+        : ServedStretch({std::shared_ptr<void>(), &document.selection()}) {
+        property("Type", [this] { return selection().type(); });
+        property("Range", [this] { return serveRange(selection()); });
+        function("Information", {"Type"},
+                 [this](const Arguments& arguments) { return information(arguments["Type"]); });
+        procedure("PasteSpecial", {"IconIndex", "Link", "Placement", "DisplayAsIcon", "DataType"},
+                  [this](const Arguments& arguments) {
+                      oneOf(arguments["Placement"], {word::Placement::InLine});
+                      oneOf(arguments["DataType"], {word::PasteAs::MetafilePicture});
+                      pasteMetafile(selection());
+                  });
+        serveKeys();
+    }
+
+private:
+    Selection& selection() const { return owner().selection(); }
+
+    /// An insertion point reports the character after it.
+    QString text() const override {
+        TextRange shown = selection();
+        if (shown.span().isEmpty())
+            shown.setSpan({shown.span().start, shown.span().start + 1});
+        return shown.text();
+    }
+
+    Value information(const Value& type) const {
+        using enum word::Information;
+        const auto what = oneOf(type, {HorizontalPositionOnPage, VerticalPositionOnPage,
+                                       FrameIsSelected, InFootnoteOrEndnotePane, InCommentPane});
+        if (what != HorizontalPositionOnPage && what != VerticalPositionOnPage)
+            return false;
+        const QRectF caret = owner().placeOf(*selection().story(), selection().span().start).caret;
+        return what == HorizontalPositionOnPage ? caret.left() : caret.top();
+    }
+
+    static word::Movement movementOf(const Arguments& arguments) {
+        using enum word::Movement;
+        return oneOf(arguments.value("Extend", Move), {Move, Extend});
+    }
+
+    void serveKeys() {
+        procedure("TypeText", {"Text"}, [this](const Arguments& arguments) {
+            selection().typeText(arguments["Text"].toString());
+        });
+        procedure("TypeParagraph", [this] { selection().typeText("\r"); });
+        procedure("TypeBackspace", [this] { selection().typeBackspace(); });
+        procedure("EscapeKey", [this] {
+            if (selection().type() == word::SelectionType::Shape)
+                selection().collapseTo(selection().span().start);
+        });
+        serveArrowKey("MoveLeft", -1);
+        serveArrowKey("MoveRight", 1);
+        serveEdgeKey("HomeKey", &Selection::home);
+        serveEdgeKey("EndKey", &Selection::end);
+    }
+
+    void serveArrowKey(std::string_view name, int direction) {
+        function(name, {"Unit", "Count", "Extend"}, [this, direction](const Arguments& arguments) {
+            oneOf(arguments.value("Unit", word::Unit::Character), {word::Unit::Character});
+            const int count = arguments.value("Count", 1).toInt();
+            return selection().move(direction * count, movementOf(arguments));
+        });
+    }
+
+    void serveEdgeKey(std::string_view name, void (Selection::*go)(word::Unit, word::Movement)) {
+        procedure(name, {"Unit", "Extend"}, [this, go](const Arguments& arguments) {
+            const auto unit = oneOf(arguments.value("Unit", word::Unit::Line),
+                                    {word::Unit::Line, word::Unit::Story});
+            (selection().*go)(unit, movementOf(arguments));
+        });
+    }
+};
+
+} // namespace
+
+Value serveRange(Document& document, std::shared_ptr<Story> story, Span span) {
+    return serveRange(TextRange(document, std::move(story), span));
+}
+
+Value serveRange(const TextRange& range) {
+    return std::make_shared<ServedRange>(range);
+}
+
+Value serveSelection(Document& document) {
+    return std::make_shared<ServedSelection>(document);
+}
+
+TextRange& rangeOf(const Value& argument) {
+    const auto served = std::dynamic_pointer_cast<ServedRange>(argument.toObject());
+    if (!served)
+        throw office::Error("类型不匹配");
+    served->owner();
+    return served->range();
+}
+
+} // namespace velquin::standin

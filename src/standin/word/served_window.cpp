@@ -1,0 +1,98 @@
+#include "standin/word/served_window.h"
+
+#include "standin/word/served_range.h"
+#include "standin/word/viewport.h"
+
+namespace velquin::standin {
+namespace {
+
+class ServedZoom : public ServedPart<Document> {
+public:
+    explicit ServedZoom(Document& document) : ServedPart(document) {
+        property(
+            "Percentage", [this] { return owner().view().zoom; },
+            [this](const Value& percentage) {
+                ViewState view = owner().view();
+                view.zoom = within(percentage.toInt(), ViewState::leastZoom, ViewState::mostZoom);
+                view.seeksSelection = true;
+                owner().setView(view);
+            });
+    }
+};
+
+class ServedView : public ServedPart<Document> {
+public:
+    explicit ServedView(Document& document) : ServedPart(document) {
+        property("Zoom", [this] { return std::make_shared<ServedZoom>(owner()); });
+        property(
+            "FullScreen", [this] { return owner().view().fullScreen; },
+            [this](const Value& on) {
+                ViewState view = owner().view();
+                view.fullScreen = on.toBool();
+                owner().setView(view);
+            });
+    }
+};
+
+class ServedPane : public ServedPart<Document> {
+public:
+    explicit ServedPane(Document& document) : ServedPart(document) {
+        property("View", [this] { return std::make_shared<ServedView>(owner()); });
+    }
+};
+
+class ServedWindow : public ServedPart<Document> {
+public:
+    explicit ServedWindow(Document& document) : ServedPart(document) {
+        property("ActivePane", [this] { return std::make_shared<ServedPane>(owner()); });
+        property("View", [this] { return std::make_shared<ServedView>(owner()); });
+        property("Selection", [this] { return serveSelection(owner()); });
+        property("Visible", [this] { return owner().view().visible; });
+        procedure("GetPoint",
+                  {"ScreenPixelsLeft", "ScreenPixelsTop", "ScreenPixelsWidth", "ScreenPixelsHeight",
+                   "obj"},
+                  [this](const Arguments& arguments) { getPoint(arguments); });
+        scrollProperty("HorizontalPercentScrolled", &QPointF::rx);
+        scrollProperty("VerticalPercentScrolled", &QPointF::ry);
+    }
+
+private:
+    void getPoint(const Arguments& arguments) const {
+        const TextRange& range = rangeOf(arguments["obj"]);
+        const Viewport viewport(owner());
+        const QRect view = viewport.place().view;
+        const QRect found =
+            viewport.rectangleOf(*range.story(), range.span()).toRect().translated(view.topLeft());
+        // Word has no answer for what is not on the screen.
+        if (&range.document() != &owner() || !view.intersects(found.adjusted(0, 0, 1, 0)))
+            throw office::Error("命令失败");
+        const auto answer = [&](std::string_view name, int pixels) {
+            if (const auto* out = arguments[name].getIf<office::Out>())
+                *out->target = pixels;
+        };
+        answer("ScreenPixelsLeft", found.left());
+        answer("ScreenPixelsTop", found.top());
+        answer("ScreenPixelsWidth", found.width());
+        answer("ScreenPixelsHeight", found.height());
+    }
+
+    void scrollProperty(std::string_view name, qreal& (QPointF::*axis)()) {
+        property(
+            name,
+            [this, axis] { return qRound(100 * (Viewport(owner()).scrolledShare().*axis)()); },
+            [this, axis](const Value& percent) {
+                Viewport viewport(owner());
+                QPointF share = viewport.scrolledShare();
+                (share.*axis)() = within(percent.toInt(), 0, 100) / 100.0;
+                viewport.scrollToShare(share);
+            });
+    }
+};
+
+} // namespace
+
+Value serveWindow(Document& document) {
+    return std::make_shared<ServedWindow>(document);
+}
+
+} // namespace velquin::standin

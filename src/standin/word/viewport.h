@@ -1,0 +1,40 @@
+#pragma once
+
+#include "standin/word/display.h"
+#include "standin/word/document.h"
+
+#include <QTransform>
+
+namespace velquin::standin {
+
+/// How a document's pages lie in its window right now: one below the other, at the zoom. The view
+/// is measured in physical pixels from its corner.
+class Viewport {
+public:
+    /// Scrolls to the selection first if that has moved.
+    explicit Viewport(Document& document);
+
+    const ScreenPlace& place() const { return place_; }
+    /// Of all pages, with the gaps around them.
+    QSizeF extent() const { return extent_; }
+    /// The part of the extent that lies left of and above the view.
+    QPointF scrolled() const;
+    /// The same as a share of the extent.
+    QPointF scrolledShare() const;
+    void scrollToShare(QPointF share);
+
+    QTransform pageToView(int page) const;
+    int pageAt(QPointF inView) const;
+    /// Where a span of one of the stories begins, and how far it reaches on that page.
+    QRectF rectangleOf(const Story& story, Span span) const;
+
+private:
+    void seekSelection();
+
+    Document& document_;
+    ScreenPlace place_;
+    double scale_;
+    QSizeF extent_;
+};
+
+} // namespace velquin::standin

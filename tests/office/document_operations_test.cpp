@@ -1,0 +1,112 @@
+#include "office/document_operations.h"
+#include "office/drop_point.h"
+#include "richtext/notation.h"
+#include "richtext/picture.h"
+#include "support/word_fixture.h"
+
+namespace velquin::office {
+namespace {
+
+using richtext::fromNotation;
+
+class DocumentOperations : public test::WordTest {
+protected:
+    Caret caret() { return Caret(session.activeDocument()); }
+
+    QString pictureFile(double height) const {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        richtext::setNaturalSize(image, {30, height});
+        return folder.writeScratch(store::Scratch::Bitmap, richtext::encodeBmp(image));
+    }
+
+    struct Operation {
+        QString written;
+        std::function<void(const Caret&)> run;
+    };
+
+    const std::vector<Operation> operations{
+        {"H_{2}O", [this](auto& at) { insertRtfViaFile(at, folder, fromNotation(u"H_{2}O")); }},
+        {"a\nb\n", [this](auto& at) { insertRtfViaFile(at, folder, fromNotation(u"a\nb\n")); }},
+        {"", [this](auto& at) { insertRtfViaFile(at, folder, {}); }},
+        {R"({EQ \F(1,2)})", [](auto& at) { insertWordField(at, R"(EQ \F(1,2))"); }},
+        {R"({EQ \F(H_{2},2)})",
+         [this](auto& at) {
+             insertWordField(at, folder, fromNotation(uR"(EQ \F(H_{2},2))"), UpdateField::No);
+         }},
+        {"{PAGE=1}",
+         [this](auto& at) {
+             insertWordField(at, folder, fromNotation(u"PAGE"), UpdateField::Yes);
+         }},
+        {"{}", [this](auto& at) { insertWordField(at, folder, {}, UpdateField::Yes); }},
+        {"▣", [this](auto& at) { insertCentredPicture(at, pictureFile(20)); }},
+        {"〔235  92〕", [](auto& at) { typeTwoLinesInOne(at, "235", "92"); }},
+    };
+};
+
+TEST_F(DocumentOperations, WriteInPlaceOfTheSelectionAndLeaveTheCaretAfterIt) {
+    const std::pair<QString, QString> places[] = {{"|", "%1|"},
+                                                  {"甲|乙", "甲%1|乙"},
+                                                  {"甲«旧»乙", "甲%1|乙"},
+                                                  {"甲\n|\n乙", "甲\n%1|\n乙"},
+                                                  {"甲«旧\n»乙", "甲%1|乙"}};
+    for (const auto& [written, run] : operations) {
+        for (const auto& [before, after] : places) {
+            setBody(before);
+            run(caret());
+            EXPECT_EQ(bodyWithSelection(), after.arg(written));
+        }
+    }
+}
+
+TEST_F(DocumentOperations, ReplaceASelectionThatHoldsTheFinalParagraphMark) {
+    for (const auto& [written, run] : operations) {
+        setBody("旧的");
+        caret().selection.wholeStory();
+        run(caret());
+        EXPECT_EQ(bodyWithSelection(), written + '|');
+    }
+}
+
+TEST_F(DocumentOperations, WriteAllOrNothingWhicheverCallFails) {
+    for (const auto& [written, run] : operations) {
+        for (int call = 1; call == 1 || backend.hasFailed(); ++call) {
+            backend.reset();
+            setBody("甲|乙");
+            const Caret at = caret();
+            backend.failCall(call);
+            const bool returned = attempt([&] { run(at); });
+            const QString expected = returned ? "甲" + written + "|乙" : "甲|乙";
+            // Bringing a field up to date is a finishing touch.
+            EXPECT_EQ(bodyWithSelection().remove("=1"), QString(expected).remove("=1"))
+                << backend.calls().value(call - 1).toStdString();
+        }
+    }
+}
+
+TEST_F(DocumentOperations, CentreAPictureOnTheLineButNotWhatIsTypedNext) {
+    for (const auto& [height, position] : {std::pair{20, -5}, {10, 0}, {9, 0}, {15, -2}, {11, 0}}) {
+        setBody("");
+        insertCentredPicture(caret(), pictureFile(height));
+        caret().selection.typeText("x");
+        const standin::Story& story = *standinDocument().body();
+        EXPECT_EQ(story[0].format.position, position) << height;
+        EXPECT_EQ(story[1].format.position, 0);
+    }
+}
+
+TEST_F(DocumentOperations, MapADropPointOntoTheCaretsPageAtAnyZoom) {
+    setBody("甲|");
+    const Caret at = caret();
+    const word::Window window = at.document.activeWindow();
+    window.view().zoom().setPercentage(200);
+    const QPoint caretOnScreen = window.getPoint(at.selection.range()).topLeft();
+
+    // The caret is 90 + 10.5 points from the page's edge, and 160 pixels are 60 points here.
+    EXPECT_EQ(dropPointToPage(at, {caretOnScreen + QPoint(160, 80), {-10, -20}}),
+              QPointF(100 + 60 - 5, 72 + 30 - 10));
+    EXPECT_FALSE(dropPointToPage(at, {{5, 5}}));
+}
+
+} // namespace
+} // namespace velquin::office
