@@ -40,7 +40,8 @@ public:
     }
 
     Figure figure() const {
-        const bool hasYAxis = style_ != TickStyle::HorizontalOnly && style_ != TickStyle::NumberLine;
+        const bool hasYAxis =
+            style_ != TickStyle::HorizontalOnly && style_ != TickStyle::NumberLine;
         const QPointF right = place(parameters_.number(XEnd) + overhangAtEnd, 0);
         const QPointF top = place(0, parameters_.number(YEnd) + overhangAtEnd);
         const QPointF left = place(parameters_.number(XStart), 0) - QPointF(overhangAtStart, 0);

@@ -25,7 +25,7 @@ struct OptionList {
 struct FigureKind {
     QString caption;
     QString title;
-    Formula formula; ///< Shown after the title, if there is one.
+    Formula formula;             ///< Shown after the title, if there is one.
     std::string_view iconGuides; ///< Outlines in the notation of widgets/path_data.h.
     std::string_view iconFigure;
     /// Throws InvalidData. The figure is empty if nothing of it lies within its bounds.

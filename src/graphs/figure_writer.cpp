@@ -125,8 +125,9 @@ void writeFigure(const word::Document& document, const Figure& figure) {
             attempt([&] { shape.remove(); });
     });
     for (const Element& element : figure.elements()) {
-        std::visit([&](const auto& part) { finish(drawn.emplace_back(create(shapes, part)), part); },
-                   element);
+        std::visit(
+            [&](const auto& part) { finish(drawn.emplace_back(create(shapes, part)), part); },
+            element);
     }
     undo.dismiss();
 

@@ -43,7 +43,8 @@ QList<Part> partsOf(const Figure& figure) {
 }
 
 MATCHER_P2(IsAt, x, y, "") {
-    *result_listener << "which is (" << mathematical(arg).x() << ", " << mathematical(arg).y() << ")";
+    *result_listener << "which is (" << mathematical(arg).x() << ", " << mathematical(arg).y()
+                     << ")";
     return QLineF(mathematical(arg), QPointF(x, y)).length() < 1e-3;
 }
 
@@ -213,10 +214,9 @@ TEST(Polygons, AreClosedAndTouchTheirCircles) {
         EXPECT_EQ(curves[1].nodes.size(), 33);
         EXPECT_THAT(curves[1].nodes.last(), IsAt(4, 2));
         EXPECT_THAT(curves[2].nodes.last(), IsAt(1 + 3 * std::cos(pi / sides), 2));
-        EXPECT_EQ(partsOf<Curve>(make(drawRegularPolygon, texts, PolygonCircles::Inscribed))
-                      .at(1)
-                      .nodes,
-                  curves[2].nodes);
+        EXPECT_EQ(
+            partsOf<Curve>(make(drawRegularPolygon, texts, PolygonCircles::Inscribed)).at(1).nodes,
+            curves[2].nodes);
     }
 }
 

@@ -55,7 +55,8 @@ protected:
         QStringList shown;
         for (int index = 0; index < 6; ++index) {
             if (box(index).isVisible())
-                shown << child<QLabel>(*window, indexedName("lbl", index)).text() + box(index).text();
+                shown << child<QLabel>(*window, indexedName("lbl", index)).text() +
+                             box(index).text();
         }
         if (list().isVisible())
             shown << child<QLabel>(*window, "lblXuanXiang").text() + list().currentText();
