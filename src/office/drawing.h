@@ -29,7 +29,7 @@ enum class ZOrder {
     BringInFrontOfText = 4,
     SendBehindText = 5,
 };
-enum class ScaleFrom { TopLeft = 0, Middle = 1 };
+enum class ScaleFrom { TopLeft = 0, Middle = 1, BottomRight = 2 };
 enum class Dash { Solid = 1, SquareDot = 2, RoundDot = 3, Dash = 4, DashDot = 5 };
 enum class LineStyle { Single = 1 };
 enum class Arrowhead { None = 1, Triangle = 2, Open = 3, Stealth = 4 };
@@ -42,6 +42,10 @@ enum class Editing { Auto = 0, Corner = 1 };
 /// Office's number for a colour.
 inline int colorNumber(const QColor& color) {
     return color.red() | color.green() << 8 | color.blue() << 16;
+}
+
+inline QColor colorOfNumber(int number) {
+    return {number & 0xFF, number >> 8 & 0xFF, number >> 16 & 0xFF};
 }
 
 class ColorFormat : public Typed<"ColorFormat"> {
@@ -116,7 +120,6 @@ public:
     void remove() const { this->call("Delete"); }
     void zOrder(ZOrder move) const { this->call("ZOrder", {move}); }
     void flip(Flip direction) const { this->call("Flip", {direction}); }
-    void ungroup() const { this->call("Ungroup"); }
     void incrementLeft(double distance) const { this->call("IncrementLeft", {distance}); }
     void incrementTop(double distance) const { this->call("IncrementTop", {distance}); }
     void incrementRotation(double degrees) const { this->call("IncrementRotation", {degrees}); }

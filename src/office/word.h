@@ -31,7 +31,7 @@ enum class TwoLinesInOne { None = 0, NoBrackets = 1 };
 enum class FieldType { Empty = -1 };
 /// What a shape's left or top is measured from. `Text` is the column, or the paragraph.
 enum class RelativeTo { Margin = 0, Page = 1, Text = 2 };
-enum class Wrap { Square = 0, Tight = 1, Through = 2, None = 3, TopAndBottom = 4 };
+enum class Wrap { Square = 0, Tight = 1, Through = 2, None = 3, TopAndBottom = 4, Inline = 7 };
 enum class WindowState { Normal = 0, Maximized = 1 };
 enum class SaveChanges { No = 0 };
 enum class SaveFormat { Template = 1, RichText = 6 };
@@ -208,6 +208,8 @@ public:
     void setRelativeVerticalPosition(RelativeTo origin) const {
         this->put("RelativeVerticalPosition", origin);
     }
+    void setLockAnchor(bool lock) const { this->put("LockAnchor", lock); }
+    void setLayoutInCell(bool on) const { this->put("LayoutInCell", on); }
 };
 
 class GroupShapes;
@@ -230,6 +232,8 @@ public:
     int count() const { return get<int>("Count"); }
     Shape item(int index) const { return call<Shape>("Item", {index}); }
     Shape group() const { return call<Shape>("Group"); }
+    /// Returns the former members.
+    ShapeRange ungroup() const { return call<ShapeRange>("Ungroup"); }
 };
 
 class FreeformBuilder : public Typed<"FreeformBuilder"> {
@@ -344,6 +348,7 @@ public:
     Range content() const { return get<Range>("Content"); }
     Range range(int start, int end) const { return call<Range>("Range", {start, end}); }
     Shapes shapes() const { return get<Shapes>("Shapes"); }
+    void setSnapToGrid(bool on) const { put("SnapToGrid", on); }
     PageSetup pageSetup() const { return get<PageSetup>("PageSetup"); }
     Template attachedTemplate() const { return get<Template>("AttachedTemplate"); }
     void setAttachedTemplate(const QString& path) const { put("AttachedTemplate", path); }

@@ -2,6 +2,7 @@
 
 #include "richtext/fonts.h"
 #include "standin/word/inline_picture.h"
+#include "standin/word/drawing_layer.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -113,7 +114,9 @@ Box characterBox(const Fragment& text, int position) {
     const Character& character = text[position];
     if (const auto picture = character.attached<InlinePicture>())
         return pictureBox(*picture, character.format.position);
-    if (character.code == mark::anchor || QChar::isLowSurrogate(character.code))
+    if (character.code == mark::anchor)
+        return anchorBox(character);
+    if (QChar::isLowSurrogate(character.code))
         return {};
     if (character.code < u' ') {
         const Box blank = textBox(" ", character.format);

@@ -5,6 +5,10 @@
 #include "standin/word/inline_picture.h"
 #include "standin/word/rtf_input.h"
 #include "standin/word/rtf_output.h"
+#include "standin/drawing/painting.h"
+#include "standin/word/drawing_layer.h"
+#include "standin/word/served_drawing.h"
+#include "richtext/picture.h"
 
 #include <QPainter>
 
@@ -33,11 +37,15 @@ QByteArray metafileOfText(const Fragment& text, const PageSetup& page) {
     return richtext::wrapInMetafile(image, size);
 }
 
-QByteArray metafileOf(const Fragment& text, const PageSetup& page) {
+QByteArray metafileOf(const Fragment& text, const TextRange& range) {
+    if (!range.pickedShapes().empty()) {
+        const QImage image = pictureOf(range.document().drawing().onPage(shapesOf(range)));
+        return richtext::wrapInMetafile(image, richtext::naturalSize(image));
+    }
     const auto picture = text.first().attached<InlinePicture>();
     if (picture && withFinalMark(text).size() == 2)
         return richtext::wrapInMetafile(picture->image(), picture->size());
-    return metafileOfText(text, page);
+    return metafileOfText(text, range.document().page());
 }
 
 void insertPicture(TextRange& range, const QByteArray& bytes) {
@@ -56,7 +64,7 @@ void copyToClipboard(const TextRange& range) {
     const QString plain = range.pickedShapes().empty() ? range.text() : QString();
     richtext::clipboard::put({.text = QString(plain).remove(mark::picture).replace('\r', '\n'),
                               .rtf = writeWordRtf({page, text}),
-                              .metafile = metafileOf(text, page)});
+                              .metafile = metafileOf(text, range)});
 }
 
 void cutToClipboard(TextRange& range) {

@@ -3,6 +3,7 @@
 #include "standin/word/application.h"
 #include "standin/word/rtf_output.h"
 #include "store/program_folder.h"
+#include "standin/word/drawing_layer.h"
 
 #include <QFileInfo>
 
@@ -10,7 +11,10 @@ namespace velquin::standin {
 
 Document::Document(WordApplication& application, QString fullName, DocumentContent content)
     : application_(application), fullName_(std::move(fullName)), page_(content.page),
-      body_(std::make_shared<Story>(std::move(content.body))), selection_(*this, body_, {}) {}
+      body_(std::make_shared<Story>(std::move(content.body))), selection_(*this, body_, {}),
+      drawing_(std::make_shared<DrawingLayer>(*this)) {
+    drawing_->takeInNewShapes();
+}
 
 QString Document::name() const {
     return QFileInfo(fullName_).fileName();
@@ -27,11 +31,13 @@ const Layout& Document::layout() const {
 }
 
 Layout::Place Document::placeOf(const Story& story, int position) const {
-    return layout().placeOf(&story == body_.get() ? position : 0);
+    return &story == body_.get() ? layout().placeOf(position) : drawing_->placeInText(story, position);
 }
 
 void Document::paintPage(QPainter& painter, int page) const {
+    drawing_->paint(painter, page, DrawingLayer::Side::BehindText);
     layout().paint(painter, page);
+    drawing_->paint(painter, page, DrawingLayer::Side::InFrontOfText);
 }
 
 void Document::setView(const ViewState& view) {
@@ -42,6 +48,7 @@ void Document::setView(const ViewState& view) {
 void Document::markChanged() {
     saved_ = false;
     layout_.reset();
+    drawing_->takeInNewShapes();
     application_.contentChanged();
 }
 

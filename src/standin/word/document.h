@@ -7,6 +7,7 @@
 
 namespace velquin::standin {
 
+class DrawingLayer;
 class Template;
 class WordApplication;
 
@@ -53,6 +54,7 @@ public:
     const std::shared_ptr<Story>& body() const { return body_; }
     Selection& selection() { return selection_; }
     const Selection& selection() const { return selection_; }
+    DrawingLayer& drawing() const { return *drawing_; }
     DocumentContent content() const { return {page_, body_->text()}; }
 
     /// The body on its pages, measured from each page's corner. Valid until the next change.
@@ -81,6 +83,7 @@ private:
     PageSetup page_;
     std::shared_ptr<Story> body_;
     Selection selection_;
+    std::shared_ptr<DrawingLayer> drawing_;
     ViewState view_;
     std::shared_ptr<Template> template_;
     bool saved_ = true;

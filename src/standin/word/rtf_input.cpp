@@ -1,9 +1,9 @@
 #include "standin/word/rtf_input.h"
 
-#include "richtext/rtf_reader.h"
 #include "richtext/units.h"
 #include "standin/word/inline_picture.h"
 #include "standin/word/rtf_output.h"
+#include "standin/word/shape_rtf.h"
 
 namespace velquin::standin {
 namespace {
@@ -14,7 +14,7 @@ double points(const RtfWord& word) {
     return word.value() / richtext::twipsPerPoint;
 }
 
-class WordRtfReader : public richtext::RtfReader {
+class WordRtfReader : public ShapeRtfReader {
 public:
     RtfContent content(const QByteArray& rtf) {
         read(rtf);
@@ -43,9 +43,14 @@ private:
             text_ += pictureMark(std::make_shared<InlinePicture>(picture), characterFormat());
     }
 
+    void onShape(ShapePtr shape) override {
+        text_ += anchorOf(std::move(shape));
+        text_.back().format = characterFormat();
+    }
+
     bool onWord(const RtfWord& word) override {
         return takeCharacterWord(word) || takeParagraphWord(word) || takePageWord(word) ||
-               takeDestination(word);
+               takeDestination(word) || takeShapeWord(word);
     }
 
     CharacterFormat characterFormat() const {
@@ -120,8 +125,7 @@ private:
         return true;
     }
 
-    /// The rest of the current group as a text of its own.
-    Fragment readText() {
+    Fragment readText() override {
         Fragment outer = std::exchange(text_, {});
         readGroup();
         return std::exchange(text_, std::move(outer));

@@ -4,6 +4,7 @@
 #include "richtext/units.h"
 #include "standin/word/field.h"
 #include "standin/word/inline_picture.h"
+#include "standin/word/shape_rtf.h"
 
 namespace velquin::standin {
 namespace {
@@ -57,6 +58,9 @@ void writeSpan(RtfWriter& rtf, const Fragment& text, Span span) {
             startParagraph(rtf, text, end);
         } else if (const auto picture = first.attached<InlinePicture>()) {
             openRun(rtf, first.format).picture(picture->shown()).close();
+        } else if (const auto shape = first.attached<Shape>()) {
+            writeShape(openRun(rtf, first.format), *shape);
+            rtf.close();
         } else if (isText(first)) {
             while (end < span.end && isText(text[end]) && text[end].format == first.format)
                 ++end;

@@ -5,6 +5,8 @@
 #include "standin/word/served_range.h"
 #include "standin/word/served_template.h"
 #include "standin/word/served_window.h"
+#include "standin/word/served_drawing.h"
+#include "standin/word/drawing_layer.h"
 
 namespace velquin::standin {
 namespace {
@@ -39,6 +41,9 @@ private:
             const int end = within(arguments.value("End", size).toInt(), start, size);
             return serveRange(owner(), owner().body(), {start, end});
         });
+        property("Shapes", [this] { return serveShapes(owner()); });
+        property("SnapToGrid", {},
+                 [this](const Value& on) { owner().drawing().snapsToGrid = on.toBool(); });
         property("PageSetup", [this] { return std::make_shared<ServedPageSetup>(owner()); });
     }
 

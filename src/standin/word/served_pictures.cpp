@@ -2,6 +2,7 @@
 
 #include "standin/word/inline_picture.h"
 #include "store/program_folder.h"
+#include "standin/word/drawing_layer.h"
 
 namespace velquin::standin {
 namespace {
@@ -52,6 +53,12 @@ public:
         property("PictureFormat",
                  [this] { return std::make_shared<ServedPictureCrop>(owner(), story_, picture_); });
         procedure("Delete", [this] { range().clear(); });
+        function("ConvertToShape", {}, [this](const Arguments&) {
+            if (story_ != owner().body())
+                throw office::Error("图形不能锁定在此位置");
+            DrawingLayer& layer = owner().drawing();
+            return layer.serve(layer.floatPicture(range().span().start));
+        });
     }
 
 private:

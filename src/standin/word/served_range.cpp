@@ -6,6 +6,7 @@
 #include "standin/word/served_formats.h"
 #include "standin/word/served_pictures.h"
 #include "store/program_folder.h"
+#include "standin/word/served_drawing.h"
 
 namespace velquin::standin {
 namespace {
@@ -35,6 +36,7 @@ public:
         property("Font", [this] { return part<ServedFont>(); });
         property("ParagraphFormat", [this] { return part<ServedParagraphFormat>(); });
         property("Fields", [this] { return part<ServedFields>(); });
+        property("ShapeRange", [this] { return serveShapeRange(range()); });
         property("InlineShapes", [this] { return part<ServedInlineShapes>(); });
     }
 

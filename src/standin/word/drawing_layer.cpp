@@ -1,0 +1,212 @@
+#include "standin/word/drawing_layer.h"
+
+#include "standin/drawing/painting.h"
+#include "standin/word/document.h"
+#include "standin/word/served_drawing.h"
+
+#include <QPainter>
+
+namespace velquin::standin {
+namespace {
+
+using word::RelativeTo;
+
+bool isInLine(const Shape& shape) {
+    return shape.anchoring.wrap == word::Wrap::Inline;
+}
+
+void assignLevels(const ShapeList& shapes) {
+    int level = 0;
+    for (const ShapePtr& shape : shapes)
+        shape->anchoring.level = level++;
+}
+
+} // namespace
+
+ShapeList DrawingLayer::shapes() const {
+    ShapeList shapes = shapesIn(document_.body()->text());
+    std::ranges::stable_sort(shapes, {}, [](const ShapePtr& shape) {
+        return std::pair(shape->id == 0, shape->anchoring.level);
+    });
+    return shapes;
+}
+
+void DrawingLayer::takeInNewShapes() {
+    const ShapeList order = shapes();
+    for (const ShapePtr& shape : order) {
+        if (shape->id == 0)
+            number(*shape);
+    }
+    assignLevels(order);
+}
+
+void DrawingLayer::add(const ShapePtr& shape) {
+    const Selection& selection = document_.selection();
+    const int page = document_.placeOf(*selection.story(), selection.span().start).page;
+    addAt(shape, document_.layout().positionAt(page, shape->box.topLeft()));
+    shape->moveBy(-originOf(*shape));
+}
+
+void DrawingLayer::addAt(const ShapePtr& shape, int position) {
+    Story& body = *document_.body();
+    const int start = body.paragraphAt(std::min(position, body.size() - 1)).start;
+    body.replace({start, start}, {anchorOf(shape)});
+    markChanged();
+}
+
+ShapePtr DrawingLayer::floatPicture(int position) {
+    Story& body = *document_.body();
+    const QPointF corner = document_.layout().placeOf(position).caret.topLeft();
+    const ShapePtr shape = makePicture(*body[position].attached<InlinePicture>(), corner);
+    body.replace({position, position + 1}, {anchorOf(shape)});
+    markChanged();
+    shape->moveBy(-originOf(*shape));
+    return shape;
+}
+
+QPointF DrawingLayer::originOf(const Shape& shape) const {
+    if (isInLine(shape))
+        return anchorPlace(shape).caret.topLeft() - shape.bounds().topLeft();
+
+    const QPointF margin = document_.page().textArea().topLeft();
+    QPointF origin(shape.anchoring.horizontal == RelativeTo::Page ? 0 : margin.x(),
+                   shape.anchoring.vertical == RelativeTo::Page ? 0 : margin.y());
+    if (shape.anchoring.vertical == RelativeTo::Text) {
+        const int paragraph = document_.body()->paragraphAt(anchorPosition(shape)).start;
+        origin.setY(document_.layout().placeOf(paragraph).caret.top());
+    }
+    return origin;
+}
+
+ShapeList DrawingLayer::selectedShapes() const {
+    ShapeList selected;
+    for (const auto& picked : document_.selection().pickedShapes())
+        selected.push_back(std::static_pointer_cast<Shape>(picked));
+    return selected;
+}
+
+void DrawingLayer::select(const ShapeList& shapes) {
+    document_.selection().pickShapes(document_.body(), {shapes.begin(), shapes.end()});
+    document_.selectionMoved();
+}
+
+void DrawingLayer::markChanged() {
+    document_.markChanged();
+}
+
+office::Value DrawingLayer::serve(const ShapePtr& shape) {
+    return serveFloating(*this, {shape}, ServedAs::Shape);
+}
+
+office::Value DrawingLayer::serve(const ShapeList& shapes) {
+    return serveFloating(*this, shapes, ServedAs::ShapeRange);
+}
+
+double DrawingLayer::mixedMeasure() const {
+    constexpr double wdUndefined = 9'999'999;
+    return wdUndefined;
+}
+
+ShapeList DrawingLayer::onPage(const ShapeList& shapes) const {
+    ShapeList copies;
+    for (const ShapePtr& shape : shapes) {
+        copies.push_back(shape->copy());
+        copies.back()->moveBy(originOf(*shape));
+    }
+    return copies;
+}
+
+ShapePtr DrawingLayer::shapeAt(int page, QPointF point) const {
+    const ShapeList all = shapes();
+    const auto found = std::find_if(all.rbegin(), all.rend(), [&](const ShapePtr& shape) {
+        return pageOf(*shape) == page && isHit(*shape, point - originOf(*shape));
+    });
+    return found == all.rend() ? nullptr : *found;
+}
+
+Layout::Place DrawingLayer::placeInText(const Story& story, int position) const {
+    for (const ShapePtr& shape : shapes()) {
+        std::optional<QRectF> caret;
+        forEachWithin(*shape, [&](const Shape& box) {
+            if (box.text.story.get() == &story)
+                caret = textTransform(box).mapRect(textLayout(box).placeOf(position).caret);
+        });
+        if (caret)
+            return {pageOf(*shape), caret->translated(originOf(*shape))};
+    }
+    throw office::Error("对象已被删除");
+}
+
+void DrawingLayer::paint(QPainter& painter, int page, Side side) const {
+    for (const ShapePtr& shape : shapes()) {
+        if (shape->anchoring.behindText != (side == Side::BehindText) || isInLine(*shape) ||
+            pageOf(*shape) != page)
+            continue;
+        painter.save();
+        painter.translate(originOf(*shape));
+        paintShape(painter, *shape);
+        painter.restore();
+    }
+}
+
+void DrawingLayer::paintSelection(QPainter& painter, int page) const {
+    for (const ShapePtr& shape : selectedShapes()) {
+        if (pageOf(*shape) != page)
+            continue;
+        painter.save();
+        painter.translate(originOf(*shape));
+        paintHandles(painter, *shape);
+        painter.restore();
+    }
+}
+
+void DrawingLayer::replace(const ShapeList& old, const ShapeList& fresh) {
+    ShapeList order = shapes();
+    order.insert(std::ranges::find(order, old.back()), fresh.begin(), fresh.end());
+    Fragment anchors;
+    for (const ShapePtr& shape : fresh) {
+        shape->anchoring = old.back()->anchoring;
+        anchors.append(anchorOf(shape));
+    }
+    for (const ShapePtr& shape : old) {
+        const int position = anchorPosition(*shape);
+        document_.body()->replace({position, position + 1},
+                                  shape == old.back() ? anchors : Fragment());
+    }
+    assignLevels(order);
+}
+
+void DrawingLayer::setOrder(const ShapeList& shapes) {
+    assignLevels(shapes);
+}
+
+int DrawingLayer::anchorPosition(const Shape& shape) const {
+    return document_.body()->positionOf(&shape);
+}
+
+Layout::Place DrawingLayer::anchorPlace(const Shape& shape) const {
+    return document_.layout().placeOf(anchorPosition(shape));
+}
+
+ShapeList shapesIn(const Fragment& text) {
+    ShapeList shapes;
+    for (const Character& character : text) {
+        if (character.code == mark::anchor)
+            shapes.push_back(character.attached<Shape>());
+    }
+    return shapes;
+}
+
+Box anchorBox(const Character& anchor) {
+    const ShapePtr shape = anchor.attached<Shape>();
+    if (!isInLine(*shape))
+        return {};
+    const QRectF bounds = shape->bounds();
+    const double lift = anchor.format.position;
+    return {bounds.width(), bounds.height() + lift, -lift, [=](QPainter& painter) {
+                painter.translate(-bounds.left(), -bounds.bottom() - lift);
+                paintShape(painter, *shape);
+            }};
+}
+
+} // namespace velquin::standin

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "standin/drawing/served_shapes.h"
+
+namespace velquin::standin {
+
+class Document;
+class DrawingLayer;
+class TextRange;
+
+/// Word's Shapes.
+Value serveShapes(Document& document);
+/// Word's Shape or ShapeRange.
+Value serveFloating(DrawingLayer& layer, const ShapeList& shapes, ServedAs kind);
+/// The ShapeRange of a Range or the Selection.
+Value serveShapeRange(const TextRange& range);
+
+/// The shapes that a range stands for, or else those that are anchored in it, back to front.
+ShapeList shapesOf(const TextRange& range);
+
+} // namespace velquin::standin
