@@ -158,8 +158,9 @@ TEST_F(WordShapes, ComeBackFromAFileAsTheyWere) {
     EXPECT_THAT(textsOf(seen()), ElementsAre("点燃", "H2O"));
     for (std::size_t index = 0; index < before.size(); ++index) {
         const standin::Shape &is = *after[index], &was = *before[index];
-        EXPECT_EQ(std::tie(is.type, is.givenName, is.visible, is.fill, is.stroke, is.anchoring),
-                  std::tie(was.type, was.givenName, was.visible, was.fill, was.stroke, was.anchoring));
+        EXPECT_EQ(
+            std::tie(is.type, is.givenName, is.visible, is.fill, is.stroke, is.anchoring),
+            std::tie(was.type, was.givenName, was.visible, was.fill, was.stroke, was.anchoring));
     }
 }
 

@@ -73,8 +73,8 @@ void paintArrowhead(QPainter& painter, const Stroke& stroke, const QPainterPath&
 }
 
 void paintFill(QPainter& painter, const Fill& fill, const QPainterPath& outline) {
-    painter.fillPath(outline,
-                     withTransparency(fill.isGrid ? fill.backColor : fill.color, fill.transparency));
+    painter.fillPath(
+        outline, withTransparency(fill.isGrid ? fill.backColor : fill.color, fill.transparency));
     if (!fill.isGrid)
         return;
     const QRectF box = outline.boundingRect();

@@ -213,9 +213,9 @@ ServedShapes::ServedShapes(Canvas& canvas, const std::vector<std::string_view>& 
     });
     adder("AddTextbox", {"Orientation", "Left", "Top", "Width", "Height"},
           [](const Arguments& given) {
-              return makeTextBox(
-                  boxOf(given), oneOf(given["Orientation"],
-                                      {TextOrientation::Horizontal, TextOrientation::Upward}));
+              return makeTextBox(boxOf(given),
+                                 oneOf(given["Orientation"],
+                                       {TextOrientation::Horizontal, TextOrientation::Upward}));
           });
     adder("AddCurve", {"SafeArrayOfPoints"}, [](const Arguments& given) {
         const auto* points = given["SafeArrayOfPoints"].getIf<Points>();

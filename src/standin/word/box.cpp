@@ -1,8 +1,8 @@
 #include "standin/word/box.h"
 
 #include "richtext/fonts.h"
-#include "standin/word/inline_picture.h"
 #include "standin/word/drawing_layer.h"
+#include "standin/word/inline_picture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

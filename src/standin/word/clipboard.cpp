@@ -2,13 +2,13 @@
 
 #include "richtext/clipboard.h"
 #include "richtext/metafile.h"
+#include "richtext/picture.h"
+#include "standin/drawing/painting.h"
+#include "standin/word/drawing_layer.h"
 #include "standin/word/inline_picture.h"
 #include "standin/word/rtf_input.h"
 #include "standin/word/rtf_output.h"
-#include "standin/drawing/painting.h"
-#include "standin/word/drawing_layer.h"
 #include "standin/word/served_drawing.h"
-#include "richtext/picture.h"
 
 #include <QPainter>
 

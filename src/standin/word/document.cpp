@@ -1,9 +1,9 @@
 #include "standin/word/document.h"
 
 #include "standin/word/application.h"
+#include "standin/word/drawing_layer.h"
 #include "standin/word/rtf_output.h"
 #include "store/program_folder.h"
-#include "standin/word/drawing_layer.h"
 
 #include <QFileInfo>
 
@@ -31,7 +31,8 @@ const Layout& Document::layout() const {
 }
 
 Layout::Place Document::placeOf(const Story& story, int position) const {
-    return &story == body_.get() ? layout().placeOf(position) : drawing_->placeInText(story, position);
+    return &story == body_.get() ? layout().placeOf(position)
+                                 : drawing_->placeInText(story, position);
 }
 
 void Document::paintPage(QPainter& painter, int page) const {

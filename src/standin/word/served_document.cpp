@@ -1,12 +1,12 @@
 #include "standin/word/served_document.h"
 
 #include "standin/word/application.h"
+#include "standin/word/drawing_layer.h"
 #include "standin/word/served_application.h"
+#include "standin/word/served_drawing.h"
 #include "standin/word/served_range.h"
 #include "standin/word/served_template.h"
 #include "standin/word/served_window.h"
-#include "standin/word/served_drawing.h"
-#include "standin/word/drawing_layer.h"
 
 namespace velquin::standin {
 namespace {

@@ -58,7 +58,8 @@ private:
 
 class ServedWordShapes : public ServedShapes {
 public:
-    explicit ServedWordShapes(DrawingLayer& layer) : ServedShapes(layer, {"Anchor"}), layer_(layer) {}
+    explicit ServedWordShapes(DrawingLayer& layer)
+        : ServedShapes(layer, {"Anchor"}), layer_(layer) {}
 
 private:
     void add(const ShapePtr& shape, const Arguments& arguments) override {

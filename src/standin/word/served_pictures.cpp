@@ -1,8 +1,8 @@
 #include "standin/word/served_pictures.h"
 
+#include "standin/word/drawing_layer.h"
 #include "standin/word/inline_picture.h"
 #include "store/program_folder.h"
-#include "standin/word/drawing_layer.h"
 
 namespace velquin::standin {
 namespace {

@@ -3,10 +3,10 @@
 #include "standin/word/clipboard.h"
 #include "standin/word/field.h"
 #include "standin/word/rtf_input.h"
+#include "standin/word/served_drawing.h"
 #include "standin/word/served_formats.h"
 #include "standin/word/served_pictures.h"
 #include "store/program_folder.h"
-#include "standin/word/served_drawing.h"
 
 namespace velquin::standin {
 namespace {
