@@ -343,6 +343,8 @@ public:
     Application application() const;
     QString fullName() const { return get<QString>("FullName"); }
     void activate() const { call("Activate"); }
+    /// Whether Word takes the document to have no unsaved changes.
+    void setSaved(bool saved) const { put("Saved", saved); }
     Window activeWindow() const { return get<Window>("ActiveWindow"); }
     /// The whole body.
     Range content() const { return get<Range>("Content"); }

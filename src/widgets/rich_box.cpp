@@ -41,16 +41,6 @@ RichText richTextOf(const QMimeData& data) {
     return RichText(data.text().remove('\r'));
 }
 
-RichText asOneLine(RichText text) {
-    while (!text.isEmpty() && text[text.size() - 1].code == '\n')
-        text.remove(text.size() - 1, 1);
-    for (richtext::Character& character : text) {
-        if (character.code == '\n')
-            character.code = ' ';
-    }
-    return text;
-}
-
 } // namespace
 
 RichBox::RichBox(const QString& name, QWidget* parent) : QTextEdit(parent) {
@@ -210,6 +200,16 @@ bool RichBox::canInsertFromMimeData(const QMimeData* source) const {
 
 void RichBox::insertFromMimeData(const QMimeData* source) {
     runGuarded([&] { insertForUser(richTextOf(*source)); });
+}
+
+RichText RichBox::asOneLine(RichText text) {
+    while (!text.isEmpty() && text[text.size() - 1].code == '\n')
+        text.remove(text.size() - 1, 1);
+    for (richtext::Character& character : text) {
+        if (character.code == '\n')
+            character.code = ' ';
+    }
+    return text;
 }
 
 QTextCursor RichBox::cursorOver(int start, int length) const {

@@ -53,6 +53,9 @@ signals:
     void focused();
 
 protected:
+    /// Line ends become blanks, or go where they end the text.
+    static richtext::RichText asOneLine(richtext::RichText text);
+
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

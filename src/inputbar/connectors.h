@@ -1,0 +1,56 @@
+#pragma once
+
+#include "inputbar/connector_template.h"
+
+#include <QObject>
+
+namespace velquin::inputbar {
+
+/// What the connector designer sets. It lasts for one run of the program.
+struct ConnectorSettings {
+    bool bApplyConnector = false; ///< An "=" in the line stands for the designed connector.
+    bool bConnectorAsPic = false; ///< Pictures come from the template; otherwise they are drawn.
+    /// The font name, size, weight and colour of the upper and of the lower text.
+    std::array<richtext::Format, 2> fonts{
+        {{.pointSize = 9, .color = Qt::black}, {.pointSize = 9, .color = Qt::black}}};
+    QColor lineColor = Qt::black;
+};
+
+/// Renders reaction conditions, for the designer's preview and for the line's output alike, and
+/// remembers the last picture of each mode for the designed "=". Rendering throws Failure.
+class Connectors : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Connectors(office::WordSession& session);
+
+    ConnectorSettings settings;
+
+    /// A picture file, made in the mode that is set; from now on it is the designed connector.
+    QByteArray renderConditionPicture(const InlineCondition& condition);
+    /// The picture last rendered in the mode that is set; empty if there was none.
+    const QByteArray& designedPicture() const;
+
+    // The two ways of rendering, for an edition that has measures of its own.
+    QByteArray drawBitmap(const InlineCondition& condition, const DrawnMetrics& metrics);
+    void copyFromTemplate(const InlineCondition& condition, const TemplateMetrics& metrics);
+
+    /// Writes a connector's picture to the scratch file of its kind, and gives the path.
+    QString saveForOffice(const QByteArray& picture) const;
+    /// Closes the template's document. To be called before the session ends.
+    void close() { template_.close(); }
+
+signals:
+    void styleUsed(ConnectorStyle style);
+    void rendered(const QByteArray& picture);
+
+private:
+    Connector dressed(const InlineCondition& condition) const;
+
+    const store::ProgramFolder& folder_;
+    ConnectorTemplate template_;
+    QByteArray lastBitmap_;
+    QByteArray lastMetafile_;
+};
+
+} // namespace velquin::inputbar

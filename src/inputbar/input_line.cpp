@@ -1,0 +1,183 @@
+#include "inputbar/input_line.h"
+
+#include "inputbar/candidate_list.h"
+#include "inputbar/line_output.h"
+#include "richtext/clipboard.h"
+#include "widgets/guarded.h"
+#include "widgets/messages.h"
+
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+namespace velquin::inputbar {
+namespace {
+
+using richtext::RichText;
+using Direction = CandidateList::Direction;
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+InputLine::InputLine(LineTarget& target, Dialect dialect, TermLookup findTerm, QWidget* parent)
+    : RichBox("txtInput", parent), target_(target), engine_(dialect, std::move(findTerm)) {
+    makeSingleLine();
+    connect(this, &QTextEdit::textChanged, this, [this] { engine_.noteLength(length()); });
+}
+
+void InputLine::toggleMode() {
+    engine_.toggleMode();
+    emit modeChanged(modeCaption());
+}
+
+void InputLine::showHint(const QString& hint) {
+    hint_ = hint;
+    emit hintChanged(hint);
+}
+
+void InputLine::pasteAndReplay() {
+    widgets::runGuarded([this] {
+        const RichText pasted = asOneLine(richtext::clipboard::richText());
+        follow(engine_.replay(line(), pasted));
+        emit modeChanged(modeCaption());
+    });
+}
+
+bool InputLine::event(QEvent* event) {
+    // A context-menu event that comes here, and not to the viewport, is the menu key's.
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        return true;
+    }
+    return RichBox::event(event);
+}
+
+void InputLine::keyPressEvent(QKeyEvent* event) {
+    if (!writing_)
+        widgets::runGuarded([&] { press(*event); });
+}
+
+void InputLine::keyReleaseEvent(QKeyEvent* event) {
+    if (!writing_ && !event->isAutoRepeat())
+        widgets::runGuarded([&] { release(*event); });
+}
+
+void InputLine::inputMethodEvent(QInputMethodEvent* event) {
+    composing_ = !event->preeditString().isEmpty();
+    if (writing_)
+        return;
+    if (event->commitString().isEmpty() || event->replacementLength() > 0) {
+        RichBox::inputMethodEvent(event);
+        return;
+    }
+    follow(engine_.enterText(line(), event->commitString()));
+    QInputMethodEvent stillComposed(event->preeditString(), event->attributes());
+    RichBox::inputMethodEvent(&stillComposed);
+}
+
+void InputLine::focusOutEvent(QFocusEvent* event) {
+    enterDown_.reset();
+    RichBox::focusOutEvent(event);
+}
+
+Line InputLine::line() const {
+    const RichText text = content();
+    const int start = selectionStart();
+    return {text.mid(0, start), text.mid(start + selectionLength()), selectionLength() > 0};
+}
+
+void InputLine::press(QKeyEvent& event) {
+    const int key = event.key();
+    if (isEnter(key)) {
+        if (!event.isAutoRepeat() && !composing_)
+            enterDown_ = event.modifiers();
+        return;
+    }
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Menu)
+        return;
+    if (key == Qt::Key_Control)
+        emit hintChanged(engine_.quickTextHint());
+    if (key == Qt::Key_Backspace && !event.isAutoRepeat())
+        erasingLine_ = length() > 0;
+
+    const QString mode = modeCaption();
+    if (const auto reaction = engine_.press(line(), {event.keyCombination(), event.text()}))
+        follow(*reaction);
+    else
+        RichBox::keyPressEvent(&event);
+    // Not left for the release, which a quick hand lets follow the next key.
+    if (key == Qt::Key_Left || key == Qt::Key_Right)
+        follow(engine_.pickUpScript(line()));
+    if (modeCaption() != mode)
+        emit modeChanged(modeCaption());
+}
+
+void InputLine::release(const QKeyEvent& event) {
+    const int key = event.key();
+    if (isEnter(key)) {
+        if (const auto modifiers = std::exchange(enterDown_, std::nullopt))
+            releaseEnter(*modifiers | event.modifiers());
+    } else if (key == Qt::Key_Control) {
+        emit hintChanged(hint_);
+    } else if (candidates_ && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+        candidates_->turnPage(key == Qt::Key_PageUp ? Direction::Back : Direction::Forward);
+    } else if (key == Qt::Key_Menu && !attempt([this] { target_.toggleFullScreen(); })) {
+        widgets::showMessage(target_.failureMessage());
+    }
+}
+
+void InputLine::releaseEnter(Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::AltModifier | Qt::ControlModifier)) {
+        if (candidates_)
+            candidates_->moveHighlight(modifiers & Qt::AltModifier ? Direction::Back
+                                                                   : Direction::Forward);
+        return;
+    }
+    if (const RichText term = candidates_ ? candidates_->highlightedTerm() : RichText();
+        !term.isEmpty())
+        replaceContent(term);
+    writeOut();
+}
+
+void InputLine::follow(const Reaction& reaction) {
+    if (reaction.edit)
+        apply(*reaction.edit);
+    if (reaction.hint)
+        showHint(*reaction.hint);
+    if (reaction.deletesInDocument && !erasingLine_)
+        attempt([this] { target_.typeBackspace(); });
+}
+
+void InputLine::apply(const Edit& edit) {
+    const int start = selectionStart() - int(edit.dropped);
+    const int replaced = int(edit.dropped) + selectionLength();
+    const RichText text = edit.typed + edit.closing;
+    if (replaced > 0 || !text.isEmpty())
+        replace(start, replaced, text);
+    select(start + int(edit.typed.size() + edit.skipped));
+}
+
+void InputLine::writeOut() {
+    const RichText text = content();
+    if (!text.isEmpty())
+        showHint({});
+    const OutputResult result = [&] {
+        const QScopedValueRollback busy(writing_, true);
+        return writeLine(text, target_, [this](qsizetype start, qsizetype count) {
+            replace(int(start), int(count), {});
+        });
+    }();
+    select(length());
+
+    if (result == OutputResult::Failed)
+        widgets::showMessage(target_.failureMessage());
+    else if (result == OutputResult::StyleMissing)
+        widgets::showWarning("没有指定反应线形！", "错误");
+    else if (!text.isEmpty())
+        engine_.endLine();
+}
+
+} // namespace velquin::inputbar

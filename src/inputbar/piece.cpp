@@ -1,0 +1,21 @@
+#include "inputbar/piece.h"
+
+namespace velquin::inputbar {
+namespace {
+
+/// Full-width blanks stay: they are how the user lines the halves up.
+QString withoutOuterBlanks(QStringView text) {
+    while (text.startsWith(' '))
+        text = text.sliced(1);
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text.toString();
+}
+
+} // namespace
+
+std::pair<QString, QString> StackedPair::trimmed() const {
+    return {withoutOuterBlanks(first), withoutOuterBlanks(second)};
+}
+
+} // namespace velquin::inputbar

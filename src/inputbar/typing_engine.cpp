@@ -1,0 +1,126 @@
+#include "inputbar/typing_engine.h"
+
+#include "inputbar/characters.h"
+
+namespace velquin::inputbar {
+namespace {
+
+using richtext::Character;
+using richtext::RichText;
+using richtext::Script;
+
+Reaction reactionTo(Typed typed) {
+    return {std::move(typed.edit), std::move(typed.hint)};
+}
+
+bool isReplayed(const Character& character) {
+    const QChar code = character.code;
+    return !character.picture && (isLetter(code) || isDigit(code) || isOperator(code) ||
+                                  QStringView(u">=< .,()[]").contains(code));
+}
+
+} // namespace
+
+TypingEngine::TypingEngine(Dialect dialect, TermLookup findTerm)
+    : state_{dialect, std::move(findTerm)} {}
+
+QString TypingEngine::modeCaption() const {
+    return state_.bChemMode ? "化学方程式模式（默认）(F3)" : "公式模式()";
+}
+
+QString TypingEngine::quickTextHint() const {
+    QString hint = "Ctrl +";
+    int digit = 0;
+    for (const QString& text : state_.options.kjTxt)
+        hint += QString("  %1 %2").arg(digit++).arg(text);
+    return hint;
+}
+
+std::optional<Reaction> TypingEngine::press(const Line& line, const Key& key) {
+    const Qt::KeyboardModifiers modifiers = key.chord.keyboardModifiers();
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    // Both together are AltGr, which types characters.
+    if (control != alt)
+        return control ? pressWithControl(line, key.chord.key()) : std::nullopt;
+
+    switch (key.chord.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        state_.held.toggle(key.chord.key() == Qt::Key_Up ? Script::Superscript : Script::Subscript);
+        return Reaction{.hint = state_.held.hint()};
+    case Qt::Key_F3: toggleMode(); return Reaction{};
+    case Qt::Key_Backspace: return pressBackspace(line);
+    case Qt::Key_Escape:
+        if (!state_.dialect.escapeReformats || line.hasSelection)
+            return Reaction{};
+        return reactionTo(reformatPrevious(state_, line));
+    default: break;
+    }
+
+    if (key.text.isEmpty() || key.text.front().category() == QChar::Other_Control)
+        return {};
+    return reactionTo(key.text.size() == 1 ? typeCharacter(state_, line, key.text.front())
+                                           : typeText(state_, key.text));
+}
+
+std::optional<Reaction> TypingEngine::pressWithControl(const Line& line, Qt::Key key) {
+    if (key == Qt::Key_F || key == Qt::Key_G)
+        return reactionTo(typeText(state_, u"[", key == Qt::Key_F ? u"/]" : u"\\]"));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return enterText(line, state_.options.kjTxt[std::size_t(key - Qt::Key_0)]);
+    return {};
+}
+
+std::optional<Reaction> TypingEngine::pressBackspace(const Line& line) {
+    if (!line.isEmpty())
+        return {};
+    // One Backspace too many, after the one that emptied the line, is forgiven.
+    const bool forgiven = std::exchange(iLastInputLen, 0) == 1;
+    return Reaction{.deletesInDocument = !forgiven && state_.dialect.forwardsBackspace};
+}
+
+Reaction TypingEngine::enterText(const Line& line, const QString& text) {
+    if (text.isEmpty())
+        return {};
+    // Arrows and full-width operators have no keys, so this is the way they reach their rules.
+    const bool isSign =
+        text.size() == 1 && (isArrow(text.front()) || fullWidthOperators.contains(text.front()));
+    return reactionTo(isSign ? typeCharacter(state_, line, text.front()) : typeText(state_, text));
+}
+
+Reaction TypingEngine::replay(Line line, const RichText& pasted) {
+    if (pasted.isEmpty())
+        return {};
+    const qsizetype caret = line.caret();
+    state_.bPasteReplay = true;
+    for (const Character& character : pasted) {
+        if (isReplayed(character)) {
+            line.apply(typeCharacter(state_, line, character.code).edit);
+        } else {
+            line.before += character;
+            state_.afterPrecipitate = false;
+        }
+    }
+    // A blank raises a charge that ends the text, and is then left out.
+    const Typed blank = typeCharacter(state_, line, u' ');
+    line.apply(blank.edit);
+    state_.bPasteReplay = false;
+    return {Edit{.dropped = caret, .typed = line.before.mid(0, line.caret() - 1)}, blank.hint};
+}
+
+Reaction TypingEngine::pickUpScript(const Line& line) {
+    state_.held.set(line.previous().format.script);
+    return {.hint = state_.held.hint()};
+}
+
+void TypingEngine::noteLength(qsizetype iInputLen) {
+    if (iInputLen > 0)
+        iLastInputLen = iInputLen;
+}
+
+void TypingEngine::endLine() {
+    state_.held.set(Script::Normal);
+}
+
+} // namespace velquin::inputbar

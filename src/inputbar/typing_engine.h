@@ -1,0 +1,56 @@
+#pragma once
+
+#include "inputbar/typing_rules.h"
+
+namespace velquin::inputbar {
+
+/// A key as it is pressed, and the text that it would type in any edit box.
+struct Key {
+    QKeyCombination chord;
+    QString text;
+};
+
+/// What is to be done about a key.
+struct Reaction {
+    std::optional<Edit> edit;
+    std::optional<QString> hint; ///< The hint line's new text.
+    bool deletesInDocument = false;
+};
+
+/// Decides what keys do to the input line. It knows no window, and holds no text.
+class TypingEngine {
+public:
+    explicit TypingEngine(Dialect dialect = documentDialect, TermLookup findTerm = {});
+
+    void setOptions(const store::Settings& options) { state_.options = options; }
+    /// From now on no bracket closes itself.
+    void setImeOn() { state_.bImeOn = true; }
+    void toggleMode() { state_.bChemMode = !state_.bChemMode; }
+    /// Names the mode.
+    QString modeCaption() const;
+    /// Lists the quick texts by their keys.
+    QString quickTextHint() const;
+
+    /// Nothing for a key that is the edit box's own business.
+    std::optional<Reaction> press(const Line& line, const Key& key);
+    /// Text that comes at once: from an input method, or as a quick text.
+    Reaction enterText(const Line& line, const QString& text);
+    /// Types pasted text anew, as far as it is written in the alphabet of formulas.
+    Reaction replay(Line line, const richtext::RichText& pasted);
+    /// Lets typing go on in the script of the character before the caret.
+    Reaction pickUpScript(const Line& line);
+
+    /// To be told after every change of the line.
+    void noteLength(qsizetype iInputLen);
+    /// The line has been written out.
+    void endLine();
+
+private:
+    std::optional<Reaction> pressWithControl(const Line& line, Qt::Key key);
+    std::optional<Reaction> pressBackspace(const Line& line);
+
+    TypingState state_;
+    qsizetype iLastInputLen = 0; ///< The line's length when it last had one.
+};
+
+} // namespace velquin::inputbar

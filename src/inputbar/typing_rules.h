@@ -1,0 +1,64 @@
+#pragma once
+
+// A typed character passes a chain of rules, each of which takes it or passes it on.
+
+#include "inputbar/line.h"
+#include "inputbar/script_state.h"
+#include "store/settings.h"
+
+#include <functional>
+#include <optional>
+
+namespace velquin::inputbar {
+
+/// Where the editions differ in typing. The defaults are the document edition's.
+struct Dialect {
+    bool startsInChemMode = true;
+    /// Brackets are always normal and end the script state, "[" starts formula mode, and "]", "{"
+    /// and "@" start chemical-equation mode, in which "(" stays unclosed.
+    bool bracketsSwitchMode = false;
+    /// Esc changes the case of the letter, or the script of the digit, before the caret.
+    bool escapeReformats = false;
+    /// In chemical-equation mode the hint line tells of the quick key for ions.
+    bool hintsAtQuickKey = false;
+    /// Backspace on an empty line deletes in the document.
+    bool forwardsBackspace = true;
+};
+
+inline constexpr Dialect documentDialect;
+inline constexpr Dialect slideDialect{.startsInChemMode = false,
+                                      .bracketsSwitchMode = true,
+                                      .escapeReformats = true,
+                                      .hintsAtQuickKey = true,
+                                      .forwardsBackspace = false};
+
+/// The rich text of the term with this quote shortcut, if there is one.
+using TermLookup = std::function<std::optional<richtext::RichText>(const QString& abbreviation)>;
+
+/// All that the rules go by, beside the line and the character.
+struct TypingState {
+    Dialect dialect;
+    TermLookup findTerm;
+    store::Settings options;
+    ScriptState held;
+    /// Chemical-equation mode; otherwise formula mode.
+    bool bChemMode = dialect.startsInChemMode;
+    bool bImeOn = false;       ///< The subject input method has been switched on.
+    bool bPasteReplay = false; ///< The characters come from the clipboard.
+    /// The last key was a "." that gave "↓".
+    bool afterPrecipitate = false;
+};
+
+/// An edit, and what the hint line says after it.
+struct Typed {
+    Edit edit;
+    QString hint;
+};
+
+Typed typeCharacter(TypingState& state, const Line& line, QChar key);
+/// Text that is to stand as it is, in the script set by hand.
+Typed typeText(TypingState& state, QStringView text, QStringView closing = {});
+/// Esc, where it reformats.
+Typed reformatPrevious(TypingState& state, const Line& line);
+
+} // namespace velquin::inputbar
