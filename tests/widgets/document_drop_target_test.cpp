@@ -1,0 +1,107 @@
+#include "richtext/picture.h"
+#include "standin/word/drawing_layer.h"
+#include "support/word_fixture.h"
+#include "widgets/document_drop_target.h"
+
+namespace velquin::widgets {
+namespace {
+
+class DocumentDrop : public test::WordTest {
+protected:
+    DocumentDrop() {
+        session.completeUserTemplate({labelTemplateEntry()});
+        setBody("a«b»c");
+    }
+
+    word::Document document() { return session.activeDocument(); }
+    word::Zoom zoom() { return document().activeWindow().activePane().view().zoom(); }
+
+    /// A drop of a ghost whose corner is 60 and 30 screen points from the selection's.
+    Drop nearSelection() {
+        const word::Window window = document().activeWindow();
+        const QPoint caret = window.getPoint(window.selection().range()).topLeft();
+        return {{caret + QPoint(100, 50)}, {350, 200}};
+    }
+
+    QPointF selectionOnPage() {
+        using enum word::Information;
+        const word::Selection selection = document().activeWindow().selection();
+        return {std::nearbyint(selection.information(HorizontalPositionOnPage)),
+                std::nearbyint(selection.information(VerticalPositionOnPage))};
+    }
+
+    void dropPicture(const Drop& drop) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        target.placeTermPicture(richtext::encodePng(image), drop);
+    }
+
+    DocumentDropTarget target{session};
+};
+
+TEST_F(DocumentDrop, APictureLandsUnderItsGhostAndReplacesNothing) {
+    zoom().setPercentage(200);
+    const QPointF expected = selectionOnPage() + QPointF(30, 15);
+    dropPicture(nearSelection());
+
+    const word::Shape shape = document().shapes().item(1);
+    EXPECT_EQ(QPointF(shape.left(), shape.top()), expected);
+    EXPECT_EQ(body().remove("⚓"), "abc");
+}
+
+TEST_F(DocumentDrop, ALabelBecomesATextBoxAndAddsNoParagraph) {
+    const QPointF expected = selectionOnPage() + QPointF(58, 30);
+    target.placeLabel({"y=x", 45}, nearSelection());
+
+    const word::Shape box = document().shapes().item(1);
+    EXPECT_EQ(box.textFrame().textRange().text().trimmed(), "y=x");
+    EXPECT_EQ(QPointF(box.left(), box.top()), expected);
+    EXPECT_EQ(box.width(), 69.5);
+    EXPECT_EQ(body().remove("⚓"), "abc");
+}
+
+TEST_F(DocumentDrop, BesideWordsWindowNothingHappensAndWithoutADocumentItFails) {
+    const Drop beside{{{-500, -500}}, {350, 200}};
+    dropPicture(beside);
+    target.placeLabel({"A", 9}, beside);
+    EXPECT_EQ(bodyWithSelection(), "a«b»c");
+
+    closeDocuments();
+    EXPECT_THROW(dropPicture(beside), Failure);
+    EXPECT_THROW(target.placeLabel({"A", 9}, beside), Failure);
+    EXPECT_TRUE(target.prepareForLabel(LabelKind::Palette));
+}
+
+TEST_F(DocumentDrop, OnlyAnExpressionLeavesTheZoomAndItsBoxNeverShrinks) {
+    for (const auto& [percent, scale] : {std::pair(50, 1.0), std::pair(150, 1.5)}) {
+        zoom().setPercentage(percent);
+        EXPECT_EQ(target.prepareForLabel(LabelKind::Expression)->labelScale, scale);
+        EXPECT_EQ(target.zoom(), percent);
+    }
+    target.prepareForLabel(LabelKind::Dynamic);
+    EXPECT_EQ(target.zoom(), 100);
+}
+
+TEST_F(DocumentDrop, WhicheverCallFailsTheTextStaysAndScreenAndShapesShow) {
+    const std::function<void(const Drop&)> placings[] = {
+        [this](const Drop& drop) { dropPicture(drop); },
+        [this](const Drop& drop) { target.placeLabel({"A", 9}, drop); }};
+    for (const auto& place : placings) {
+        for (int call = 1; call == 1 || backend.hasFailed(); ++call) {
+            SCOPED_TRACE(call);
+            backend.reset();
+            setBody("a«b»c");
+            const Drop drop = nearSelection();
+            backend.failCall(call);
+            attempt([&] { place(drop); });
+
+            EXPECT_EQ(body().remove("⚓").remove("▣"), "abc");
+            EXPECT_TRUE(standinWord().appearance().screenUpdating);
+            for (const auto& shape : standinDocument().drawing().shapes())
+                EXPECT_TRUE(shape->visible);
+        }
+    }
+}
+
+} // namespace
+} // namespace velquin::widgets
