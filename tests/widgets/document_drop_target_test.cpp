@@ -85,7 +85,9 @@ TEST_F(DocumentDrop, OnlyAnExpressionLeavesTheZoomAndItsBoxNeverShrinks) {
 TEST_F(DocumentDrop, WhicheverCallFailsTheTextStaysAndScreenAndShapesShow) {
     const std::function<void(const Drop&)> placings[] = {
         [this](const Drop& drop) { dropPicture(drop); },
-        [this](const Drop& drop) { target.placeLabel({"A", 9}, drop); }};
+        [this](const Drop& drop) {
+            target.placeLabel({"A", 9}, drop);
+        }};
     for (const auto& place : placings) {
         for (int call = 1; call == 1 || backend.hasFailed(); ++call) {
             SCOPED_TRACE(call);
