@@ -12,7 +12,7 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 if(MSVC)
-    add_compile_options(/W4 /utf-8 /permissive-)
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:/W4;/utf-8;/permissive->")
 else()
     # Designated initialisers are used to name a few fields and leave the rest at their defaults.
     add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
@@ -29,6 +29,24 @@ function(velquin_library layer)
     add_library(velquin::${layer} ALIAS velquin_${layer})
     target_include_directories(velquin_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(velquin_${layer} PUBLIC ${arg_LINKS})
+endfunction()
+
+# velquin_program(<name> DESCRIPTION <text> SOURCES ... LINKS ...): the program bin/<name>, as users
+# get it. On Windows it has no console, carries the icon, manifest and version information, and goes
+# into the package.
+add_custom_target(programs)
+function(velquin_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION" "SOURCES;LINKS")
+    add_executable(${name} WIN32 ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+    add_dependencies(programs ${name})
+    if(WIN32)
+        set(resources ${PROJECT_SOURCE_DIR}/assets/windows)
+        configure_file(${resources}/program.rc.in ${name}.rc @ONLY)
+        target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
+        target_link_options(${name} PRIVATE $<$<CXX_COMPILER_ID:MSVC>:/MANIFEST:NO>)
+    endif()
 endfunction()
 
 # velquin_tests(<layer> SOURCES ... LINKS ...): the program <layer>_tests, its cases labelled <layer>.

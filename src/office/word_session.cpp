@@ -113,6 +113,15 @@ word::Application WordSession::objWordApp() {
     return *ownWord_;
 }
 
+word::Application WordSession::showOwnWord() {
+    if (objWordDoc)
+        attempt([this] { objWordDoc->closeUnsaved(); });
+    objWordDoc.reset();
+    const word::Application application = objWordApp();
+    application.setVisible(true);
+    return application;
+}
+
 word::Template WordSession::objTemplate() {
     // Word unloads a template with the last document that it is attached to.
     if (!userTemplate_ || !ifThere([this] { return userTemplate_->fullName(); }))
@@ -170,8 +179,7 @@ word::Document WordSession::drawingSurface() {
 }
 
 word::Document WordSession::showNewDocument() {
-    const word::Application application = objWordApp();
-    application.setVisible(true);
+    const word::Application application = showOwnWord();
     attempt([&] { application.setWindowState(word::WindowState::Maximized); });
     usersWord_ = application;
     return application.documents().add();

@@ -44,6 +44,9 @@ public:
     word::Document targetDocument();
     /// The Word that the program has started itself, started now if there is none.
     word::Application objWordApp();
+    /// Shows that Word, to open a document of the user's in it. The drawing surface is closed
+    /// first.
+    word::Application showOwnWord();
     /// The template "user.dot".
     word::Template objTemplate();
     /// The entry of "user.dot" with this name, if it has one.

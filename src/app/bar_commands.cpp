@@ -1,0 +1,56 @@
+#include "app/bar_commands.h"
+
+#include "app/help_guide.h"
+#include "app/input_bar_window.h"
+#include "app/session.h"
+#include "app/tool_strip.h"
+#include "inputbar/input_line.h"
+#include "store/terms.h"
+#include "widgets/guarded.h"
+#include "widgets/messages.h"
+
+namespace velquin::app {
+namespace {
+
+void openWithTemplates(office::WordSession& word) {
+    if (const auto path = widgets::chooseFile(
+            {.title = "用学科模板打开文档", .filter = "Word 文档 (*.doc *.docx *.rtf)"}))
+        word.loadSubjectTemplates(
+            word.showOwnWord().documents().open(QDir::toNativeSeparators(*path)));
+}
+
+void reloadTemplates(office::WordSession& word) {
+    word.loadSubjectTemplates(word.showOwnWord().documents().add());
+}
+
+void addLineToTerms(inputbar::InputLine& line, store::Database& cnDB) {
+    const richtext::RichText text = line.content();
+    const QString key = store::makeFindKey(text.plainText());
+    if (key.isEmpty()) {
+        widgets::showWarning("请先在输入行中输入要保存的词条。", "提示");
+        return;
+    }
+    store::Terms(cnDB).add({.txtVisible = text, .txt = key});
+    line.showHint("已添加到学科词条库：" + key);
+}
+
+void showHelp(const store::ProgramFolder& folder) {
+    if (!openHelp(folder))
+        widgets::showWarning("无法打开帮助文档，请手动打开：\n" + folder.helpDocument(), "提示");
+}
+
+} // namespace
+
+void connectBarCommands(frmGSh& bar, Session& session) {
+    using widgets::onClick;
+    const BarMenus& menus = bar.menus();
+    onClick(menus.m_openByMB, [&] { openWithTemplates(session.word); });
+    onClick(menus.m_reloadMB, [&] { reloadTemplates(session.word); });
+    onClick(menus.m_help, [&] { showHelp(session.folder); });
+
+    const auto addTerm = [&] { addLineToTerms(bar.line(), session.cnDB); };
+    onClick(menus.m_addIME, addTerm);
+    onClick(bar.tools().cmdTool(Tool::AddTerm), addTerm);
+}
+
+} // namespace velquin::app

@@ -1,0 +1,55 @@
+#pragma once
+
+// All that differs between the two programs. A main picks one `Edition`; nothing else asks which.
+
+#include "app/tools.h"
+#include "inputbar/typing_rules.h"
+#include "office/word_session.h"
+
+#include <memory>
+
+namespace velquin::inputbar {
+class LineTarget;
+}
+namespace velquin::widgets {
+class DropTarget;
+}
+
+namespace velquin::app {
+
+struct Session;
+class ToolStrip;
+
+/// An edition's dealings with Office, and the targets that the features write to.
+class OfficeLink {
+public:
+    virtual ~OfficeLink() = default;
+
+    /// Finds or starts the applications, with the Word session. Throws Failure, after which the
+    /// program still runs: the targets look for their document at every use.
+    virtual void start() = 0;
+    /// Gives the edition's own buttons (0, 6, 9 and 10) their actions.
+    virtual void connectTools(ToolStrip& tools) = 0;
+
+    virtual inputbar::LineTarget& lineTarget() = 0;
+    virtual widgets::DropTarget& dropTarget() = 0;
+};
+
+struct Edition {
+    QString name;    ///< The program's.
+    QString caption; ///< What the task bar and the about window call it.
+    QString code;    ///< Noted in the per-user settings.
+    bool showsSplash = false;
+    bool showsMode = false; ///< Whether the bar has the label that names the typing mode.
+    inputbar::Dialect dialect;
+    QString firstHint;
+    QString idleHint; ///< Shown when the mouse leaves a tool button.
+    ToolTable tools;
+    office::WordSession::Target wordTarget{};
+    std::function<std::unique_ptr<OfficeLink>(Session&)> makeLink;
+};
+
+/// Velquin, which writes into the active Word document.
+Edition documentEdition();
+
+} // namespace velquin::app

@@ -1,0 +1,39 @@
+#include "app/feature_windows.h"
+
+#include "app/about_window.h"
+#include "app/bookmark_window.h"
+#include "app/edition.h"
+#include "app/input_bar_window.h"
+#include "app/session.h"
+#include "app/tool_strip.h"
+#include "widgets/guarded.h"
+
+namespace velquin::app {
+
+using widgets::onClick;
+
+FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeLink& link,
+                               frmGSh& bar)
+    : session_(session), link_(link), bar_(bar),
+      bookmarks_([this] { return new frmUrl(session_.cnDB, [this] { return closeLibraries(); }); }),
+      about_([&edition] { return new frmAbout(edition.caption); }) {
+    const ToolStrip& tools = bar_.tools();
+    const BarMenus& menus = bar_.menus();
+
+    onClick(tools.cmdTool(Tool::Bookmarks), [this] { bookmarks_.show(); });
+
+    onClick(tools.cmdTool(Tool::About), [this] { about_.show(); });
+    onClick(menus.m_about, [this] { about_.show(); });
+}
+
+FeatureWindows::~FeatureWindows() = default;
+
+bool FeatureWindows::closeAll() {
+    return closeLibraries() && bookmarks_.close() && about_.close();
+}
+
+bool FeatureWindows::closeLibraries() {
+    return true;
+}
+
+} // namespace velquin::app
