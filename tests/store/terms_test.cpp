@@ -119,7 +119,7 @@ TEST(StarterTerms, AreInANewFileWithScriptsAndPictures) {
     EXPECT_EQ(terms.expandShortcut("so42-"), fromNotation(u"SO_{4}^{2-}"));
     int pictures = 0;
     for (const Term& term : terms.slice(TermOrder::Time, 0, terms.count())) {
-        EXPECT_THAT(term.txtFind.toStdString(), testing::Not(testing::ContainsRegex("[{}#|_]")));
+        EXPECT_EQ(term.txtFind.toStdString().find_first_of("{}#|_"), std::string::npos);
         pictures += QImage::fromData(term.JGSPic).isNull() ? 0 : 1;
     }
     EXPECT_EQ(pictures, 10);

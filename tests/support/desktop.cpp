@@ -1,0 +1,121 @@
+#include "support/desktop.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace velquin::test {
+namespace {
+
+constexpr int limitMilliseconds = 120'000;
+
+void require(bool condition, const QString& complaint) {
+    if (!condition)
+        throw std::runtime_error(complaint.toStdString());
+}
+
+} // namespace
+
+bool eventually(const std::function<bool()>& condition) {
+    constexpr int pauseMilliseconds = 100;
+    for (const QDeadlineTimer deadline(limitMilliseconds); !condition();) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(pauseMilliseconds);
+    }
+    return true;
+}
+
+Child::~Child() {
+    // Unlike the kill with which QProcess ends, this lets an X server remove its socket.
+    constexpr int graceMilliseconds = 5000;
+    terminate();
+    waitForFinished(graceMilliseconds);
+}
+
+Desktop::Desktop(QSize screen) {
+    environment_.remove("QT_QPA_PLATFORM");
+    environment_.remove("WAYLAND_DISPLAY");
+    setVariable("LC_ALL", "C.UTF-8");
+
+    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    server_ = start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-dpi", "96", "-noreset"});
+    require(eventually([this] { return server_->canReadLine(); }), "Xvfb did not come up");
+    setVariable("DISPLAY", ':' + server_->readLine().trimmed());
+
+    // A window that is shown before openbox has run its start-up command may stay unmanaged.
+    windowManager_ = start("openbox", {"--sm-disable", "--startup", "echo ready"});
+    require(eventually([this] { return windowManager_->readAll().contains("ready"); }),
+            "openbox did not come up");
+}
+
+void Desktop::setVariable(const QString& name, const QString& value) {
+    environment_.insert(name, value);
+}
+
+std::unique_ptr<Child> Desktop::start(const QString& program, const QStringList& arguments) const {
+    auto child = std::make_unique<Child>();
+    child->setProcessEnvironment(environment_);
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(program, arguments);
+    require(child->waitForStarted(limitMilliseconds), program + " could not be started");
+    return child;
+}
+
+QByteArray Desktop::run(const QString& program, const QStringList& arguments) const {
+    const auto child = start(program, arguments);
+    require(child->waitForFinished(limitMilliseconds), program + " did not end");
+    return child->readAll();
+}
+
+QString Desktop::findWindow(const QString& title) const {
+    const QRegularExpression pattern(title);
+    // xdotool's own search knows only the Latin-1 form of a title.
+    const QString list = run("xdotool", {"search", "--onlyvisible", "--class", "."});
+    for (const QString& window : list.split('\n', Qt::SkipEmptyParts)) {
+        if (QString(run("xdotool", {"getwindowname", window})).trimmed().contains(pattern))
+            return window;
+    }
+    return {};
+}
+
+QString Desktop::waitForWindow(const QString& title) const {
+    QString window;
+    require(eventually([&] { return !(window = findWindow(title)).isEmpty(); }),
+            "no window is titled " + title);
+    return window;
+}
+
+QRect Desktop::geometry(const QString& window) const {
+    const QString report = run("xwininfo", {"-id", window});
+    const auto number = [&](const QString& label) {
+        return QRegularExpression(label + R"(: +(-?\d+))").match(report).captured(1).toInt();
+    };
+    return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height")};
+}
+
+void Desktop::activate(const QString& window) const {
+    require(eventually([&] {
+                run("xdotool", {"windowactivate", window});
+                return run("xdotool", {"getwindowfocus"}).trimmed() == window.toLatin1();
+            }),
+            "the window did not get the keyboard");
+}
+
+void Desktop::type(const QString& text) const {
+    run("xdotool", {"type", "--delay", "40", "--", text});
+}
+
+void Desktop::press(const QString& key) const {
+    run("xdotool", {"key", key});
+}
+
+void Desktop::click(QPoint position) const {
+    run("xdotool",
+        {"mousemove", QString::number(position.x()), QString::number(position.y()), "click", "1"});
+}
+
+} // namespace velquin::test
