@@ -16,6 +16,10 @@ using richtext::twipsPerPoint;
 constexpr double pixelsPerTwip = 600 / richtext::pointsPerInch / twipsPerPoint;
 constexpr double strokeWidth = 12;
 constexpr double greatestWidth = 32767;
+// Scripts are placed from the top of a character's cell. Some fonts have so much air in theirs that
+// a subscript would not drop, so a cell counts only up to these shares of the font's size.
+constexpr double greatestAscent = 0.9;
+constexpr double greatestHeight = 1.1;
 
 /// A font of which one pixel is one twip.
 QFont inTwips(const richtext::Format& format) {
@@ -33,8 +37,10 @@ QColor inkOf(const QColor& color) {
 } // namespace
 
 QSizeF measureText(const QString& text, const richtext::Format& font) {
-    const QFontMetricsF metrics(inTwips(font));
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    const QFont measured = inTwips(font);
+    const QFontMetricsF metrics(measured);
+    return {metrics.horizontalAdvance(text),
+            std::min(metrics.height(), greatestHeight * measured.pixelSize())};
 }
 
 QImage drawConnector(const Connector& connector, const DrawnMetrics& metrics) {
@@ -53,7 +59,9 @@ QImage drawConnector(const Connector& connector, const DrawnMetrics& metrics) {
         const QFont font = inTwips(format);
         painter.setFont(font);
         painter.setPen(inkOf(format.color));
-        painter.drawText(topLeft + QPointF(0, QFontMetricsF(font).ascent()), text);
+        const double ascent =
+            std::min(QFontMetricsF(font).ascent(), greatestAscent * font.pixelSize());
+        painter.drawText(topLeft + QPointF(0, ascent), text);
     }
     painter.end();
     richtext::setNaturalSize(image, layout.size / twipsPerPoint);

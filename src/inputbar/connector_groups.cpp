@@ -11,6 +11,7 @@ struct Member {
     QLineF span; ///< In points from the group's corner; of a text box, its diagonal.
 };
 
+/// No text box is lower than the 14 points of its line, or Word would cut the text off.
 std::vector<Member> membersOf(ConnectorStyle style) {
     using enum Kind;
     switch (style) {
@@ -21,20 +22,20 @@ std::vector<Member> membersOf(ConnectorStyle style) {
                 {"L12", Rule, {0, 19.43, 153, 19.43}},
                 {"tX1", TextBox, {10, 19.43, 145, 34}}};
     case ConnectorStyle::Arrow:
-        return {{"tSh3", TextBox, {10, 0, 145, 12}},
+        return {{"tSh3", TextBox, {10, 0, 145, 14}},
                 {"L31", ArrowRule, {0, 15, 153, 15}},
                 {"L32", ThinRule, {0, 15, 153, 15}},
-                {"tX3", TextBox, {10, 15, 145, 27}}};
+                {"tX3", TextBox, {10, 15, 145, 29}}};
     case ConnectorStyle::Equilibrium:
         return {
             {"tSh4", TextBox, {10, 0, 145, 14.89}},    {"line1", Rule, {0, 17.38, 150, 17.38}},
             {"line2", Rule, {0, 19.86, 150, 19.86}},   {"tX4", TextBox, {10, 19.86, 145, 34.75}},
             {"line3", Rule, {135, 13.65, 150, 17.38}}, {"line4", Rule, {0, 19.86, 15, 24.82}}};
     }
-    return {{"tSh", TextBox, {10, 0, 145, 12}},
+    return {{"tSh", TextBox, {10, 0, 145, 14}},
             {"L01", Rule, {0, 15, 153, 15}},
             {"L02", Rule, {0, 15, 153, 15}},
-            {"tX", TextBox, {10, 15, 145, 27}}};
+            {"tX", TextBox, {10, 15, 145, 29}}};
 }
 
 word::Shape addTextBox(const word::Shapes& shapes, const QLineF& diagonal) {
@@ -44,11 +45,7 @@ word::Shape addTextBox(const word::Shapes& shapes, const QLineF& diagonal) {
     const word::TextFrame frame = box.textFrame();
     frame.setMarginTop(0);
     frame.setMarginBottom(0);
-    const word::Range text = frame.textRange();
-    text.paragraphFormat().setAlignment(word::Alignment::Center);
-    const word::Font font = text.font();
-    font.setSize(9);
-    font.setSpacing(1);
+    frame.textRange().font().setSpacing(1);
     return box;
 }
 

@@ -38,17 +38,18 @@ void fillBox(const word::Shape& box, const RichText& text, const Format& font,
     const word::TextFrame frame = box.textFrame();
     if (metrics.tightBoxes)
         tighten(box, frame);
+    if (text.hasScripts())
+        pasteScripted(frame.textRange(), text);
+    else
+        frame.textRange().setText(text.plainText());
+
+    // The formats come after the text, since a paste brings its own.
     const word::Range range = frame.textRange();
     const word::ParagraphFormat paragraph = range.paragraphFormat();
+    paragraph.setAlignment(word::Alignment::Center);
     paragraph.setLineSpacingRule(word::LineSpacing::Exactly);
     paragraph.setLineSpacing(lineHeight);
-    if (text.hasScripts())
-        pasteScripted(range, text);
-    else
-        range.setText(text.plainText());
-
-    // Taken anew, as a range need not grow with what is pasted into it.
-    const word::Font shown = frame.textRange().font();
+    const word::Font shown = range.font();
     shown.setBold(font.bold);
     shown.setName(font.fontName);
     if (!text.hasScripts()) {

@@ -63,7 +63,7 @@ void turnIntoField(const Caret& caret, const Written& code, UpdateField update) 
     const word::Fields fields = caret.selection.fields();
     fields.toggleShowCodes();
     if (update == UpdateField::Yes)
-        attempt([&] { fields.update(); });
+        fields.update();
     code.leave();
 }
 

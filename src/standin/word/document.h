@@ -74,6 +74,7 @@ public:
     void markChanged();
     void selectionMoved();
     bool isSaved() const { return saved_; }
+    void setSaved(bool saved) { saved_ = saved; }
     /// Writes RTF, and takes the file's name. Throws a Failure.
     void saveAs(const QString& path);
 

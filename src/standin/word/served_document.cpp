@@ -49,6 +49,7 @@ private:
 
     void serveFiles() {
         property("FullName", [this] { return owner().fullName(); });
+        property("Saved", {}, [this](const Value& saved) { owner().setSaved(saved.toBool()); });
         property(
             "AttachedTemplate", [this] { return serveTemplate(*owner().attachedTemplate()); },
             [this](const Value& path) {

@@ -1,0 +1,149 @@
+#include "inputbar/line_fixture.h"
+#include "richtext/clipboard.h"
+
+#include <QDir>
+
+namespace velquin::inputbar {
+namespace {
+
+struct DocumentOutput : testing::Test, LineRig {
+    QByteArray pictureAt(qsizetype position) const {
+        const auto picture = richBody()[position].picture;
+        return picture ? picture->bytes : QByteArray();
+    }
+};
+
+TEST_F(DocumentOutput, PutsEachPieceInPlaceOfTheSelection) {
+    const QList<std::pair<QString, QString>> cases{
+        {"x=[[2\\b]/2a]", R"(x={EQ \F(\r(2,b),2a)})"},
+        {"[H2/O]y", R"({EQ \F(H_{2},O)}y)"},
+        {"[+3:Fe]", R"({EQ \* jc2 \* "Font:Times New Roman" \* hps20 \o\ad(\s\up 9(+3), Fe)})"},
+        {"[235:92]U", "〔235  92〕U"},
+        {"[3_]甲[2_]", "___甲__"},
+        {"ab@PAGE}cd", "{PAGE=1}abcd"},
+        {"2KClO3<MnO2 1△>2KCl+3O2,", "2KClO_{3}▣2KCl+3O_{2}↑"},
+    };
+    for (const auto& [keys, written] : cases) {
+        setBody("前«旧»后");
+        type(keys + "«Return»");
+        EXPECT_EQ(bodyWithSelection(), "前" + written + "|后");
+        EXPECT_EQ(lineText(), "");
+    }
+    EXPECT_EQ(dialogs.takeTexts(), QStringList());
+}
+
+TEST_F(DocumentOutput, UnderlinesABlankAndNothingAfterIt) {
+    enter("[1_]");
+    session.activeDocument().application().selection().typeText("a");
+    EXPECT_TRUE(richBody()[0].format.underline);
+    EXPECT_FALSE(richBody()[1].format.underline);
+}
+
+TEST_F(DocumentOutput, CentresAPictureOfTheLine) {
+    enter("a▣b");
+    EXPECT_EQ(body(), "a▣b");
+    EXPECT_EQ(session.activeDocument().range(1, 2).font().position(), -5);
+    EXPECT_EQ(session.activeDocument().range(2, 3).font().position(), 0);
+}
+
+TEST_F(DocumentOutput, StopsAtAConditionWithoutAStyle) {
+    enter("X<加热>Y");
+    EXPECT_EQ(body(), "X");
+    EXPECT_EQ(lineText(), "<加热>Y");
+    EXPECT_EQ(dialogs.messages, (QList<widgets::Message>{{"没有指定反应线形！", "错误",
+                                                          widgets::MessageIcon::Warning}}));
+}
+
+TEST_F(DocumentOutput, TheDesignedEqualsSignIsTheLastConnectorOncePerLine) {
+    connectors.settings.bApplyConnector = true;
+    enter("=");
+    enter("<点燃 3>");
+    folder.writeScratch(store::Scratch::Bitmap, "something else");
+    enter("A=B=<C 1>");
+    enter("=");
+    EXPECT_EQ(body(), "=▣A▣B=<C 1>▣");
+    EXPECT_EQ(pictureAt(3), pictureAt(1));
+}
+
+TEST_F(DocumentOutput, KeepsThePieceWhoseScratchFileCannotBeWritten) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("b.bmp"));
+    enter("a<b 1>c");
+    EXPECT_EQ(body(), "a");
+    EXPECT_EQ(lineText(), "<b 1>c");
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(DocumentOutput, WritesAHugeLineWhole) {
+    const QString text(10000, '[');
+    enter(text);
+    EXPECT_EQ(body(), text);
+}
+
+TEST_F(DocumentOutput, TheTemplateDocumentNeverTakesTheUsersText) {
+    connectors.settings.bConnectorAsPic = true;
+    enter("a<MnO_{2} 4△>b<c 3>");
+    EXPECT_EQ(body(), "a▣b▣");
+    EXPECT_TRUE(richtext::isMetafile(store::readFile(folder.file("a.wmf"))));
+    EXPECT_EQ(standinWord().documents().size(), 2);
+
+    session.activeDocument().closeUnsaved();
+    enter("d");
+    EXPECT_EQ(lineText(), "d");
+    connectors.close();
+    EXPECT_EQ(standinWord().documents().size(), 0);
+}
+
+struct Sweep {
+    const char* name;
+    const char* line;
+    bool fromTemplate = false;
+};
+
+void PrintTo(const Sweep& sweep, std::ostream* out) {
+    *out << sweep.line;
+}
+
+class FailingWord : public testing::TestWithParam<Sweep> {
+protected:
+    static void prepare(LineRig& rig) {
+        rig.connectors.settings = {.bApplyConnector = true,
+                                   .bConnectorAsPic = GetParam().fromTemplate};
+        rig.setBody("前|后");
+        richtext::clipboard::putRichText(richtext::RichText(u"the user's own"));
+    }
+};
+
+/// Whichever call fails, what has left the line is in the document and what has not is not, so
+/// that a second Enter completes the line.
+TEST_P(FailingWord, LosesNothingAndLeavesNoDebris) {
+    LineRig sound;
+    prepare(sound);
+    sound.enter(GetParam().line);
+    ASSERT_EQ(sound.lineText(), "");
+
+    for (int call = 1; call <= sound.backend.calls().size(); ++call) {
+        SCOPED_TRACE(std::to_string(call) + " " + sound.backend.calls()[call - 1].toStdString());
+        LineRig rig;
+        prepare(rig);
+        rig.backend.failCall(call);
+        rig.enter(GetParam().line);
+        ASSERT_TRUE(rig.backend.hasFailed());
+        const bool stopped = rig.line.length() > 0;
+        EXPECT_EQ(rig.dialogs.takeTexts().size(), stopped ? 1 : 0);
+        if (stopped)
+            rig.type(u"«Return»");
+        EXPECT_EQ(rig.bodyWithSelection(), sound.bodyWithSelection());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Enter, FailingWord,
+                         testing::Values(Sweep{"FieldAndEquation", "H_{2}@{PAGE}[1/x^{2}]y"},
+                                         Sweep{"Mark", "a[+3:Fe]b"},
+                                         Sweep{"TwoLines", "a[235:92]U"},
+                                         Sweep{"BlankAndPicture", "a[3_]▣b"},
+                                         Sweep{"DrawnConnectors", "a<b 1>c=d"},
+                                         Sweep{"TemplateConnector", "a<O_{2} 4b>c", true}),
+                         [](const auto& sweep) { return sweep.param.name; });
+
+} // namespace
+} // namespace velquin::inputbar
