@@ -46,7 +46,7 @@ void InputLine::pasteAndReplay() {
 }
 
 bool InputLine::event(QEvent* event) {
-    // A context-menu event that comes here, and not to the viewport, is the menu key's.
+    // The menu key has another use here, so it opens no menu.
     if (event->type() == QEvent::ContextMenu &&
         static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
         event->accept();
@@ -104,9 +104,9 @@ void InputLine::press(QKeyEvent& event) {
         erasingLine_ = length() > 0;
 
     const QString mode = modeCaption();
-    if (const auto reaction = engine_.press(line(), {event.keyCombination(), event.text()}))
-        follow(*reaction);
-    else
+    const Reaction reaction = engine_.press(line(), {event.keyCombination(), event.text()});
+    follow(reaction);
+    if (reaction.leftToBox)
         RichBox::keyPressEvent(&event);
     // Not left for the release, which a quick hand lets follow the next key.
     if (key == Qt::Key_Left || key == Qt::Key_Right)

@@ -36,48 +36,49 @@ QString TypingEngine::quickTextHint() const {
     return hint;
 }
 
-std::optional<Reaction> TypingEngine::press(const Line& line, const Key& key) {
+Reaction TypingEngine::press(const Line& line, const Key& key) {
     const Qt::KeyboardModifiers modifiers = key.chord.keyboardModifiers();
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     // Both together are AltGr, which types characters.
     if (control != alt)
-        return control ? pressWithControl(line, key.chord.key()) : std::nullopt;
+        return control ? pressWithControl(line, key.chord.key()) : Reaction{.leftToBox = true};
 
     switch (key.chord.key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
         state_.held.toggle(key.chord.key() == Qt::Key_Up ? Script::Superscript : Script::Subscript);
-        return Reaction{.hint = state_.held.hint()};
-    case Qt::Key_F3: toggleMode(); return Reaction{};
+        return {.hint = state_.held.hint()};
+    case Qt::Key_F3: toggleMode(); return {};
     case Qt::Key_Backspace: return pressBackspace(line);
     case Qt::Key_Escape:
         if (!state_.dialect.escapeReformats || line.hasSelection)
-            return Reaction{};
+            return {};
         return reactionTo(reformatPrevious(state_, line));
     default: break;
     }
 
     if (key.text.isEmpty() || key.text.front().category() == QChar::Other_Control)
-        return {};
+        return {.leftToBox = true};
     return reactionTo(key.text.size() == 1 ? typeCharacter(state_, line, key.text.front())
                                            : typeText(state_, key.text));
 }
 
-std::optional<Reaction> TypingEngine::pressWithControl(const Line& line, Qt::Key key) {
+Reaction TypingEngine::pressWithControl(const Line& line, Qt::Key key) {
     if (key == Qt::Key_F || key == Qt::Key_G)
         return reactionTo(typeText(state_, u"[", key == Qt::Key_F ? u"/]" : u"\\]"));
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return enterText(line, state_.options.kjTxt[std::size_t(key - Qt::Key_0)]);
-    return {};
+    return {.leftToBox = true};
 }
 
-std::optional<Reaction> TypingEngine::pressBackspace(const Line& line) {
+Reaction TypingEngine::pressBackspace(const Line& line) {
+    const auto hint = state_.dialect.clearsHint ? std::optional(QString()) : std::nullopt;
     if (!line.isEmpty())
-        return {};
+        return {.hint = hint, .leftToBox = true};
     // One Backspace too many, after the one that emptied the line, is forgiven.
     const bool forgiven = std::exchange(iLastInputLen, 0) == 1;
-    return Reaction{.deletesInDocument = !forgiven && state_.dialect.forwardsBackspace};
+    return {.hint = hint, .deletesInDocument = !forgiven && state_.dialect.forwardsBackspace};
 }
 
 Reaction TypingEngine::enterText(const Line& line, const QString& text) {

@@ -15,6 +15,7 @@ struct Reaction {
     std::optional<Edit> edit;
     std::optional<QString> hint; ///< The hint line's new text.
     bool deletesInDocument = false;
+    bool leftToBox = false; ///< The key is the edit box's own business.
 };
 
 /// Decides what keys do to the input line. It knows no window, and holds no text.
@@ -31,8 +32,7 @@ public:
     /// Lists the quick texts by their keys.
     QString quickTextHint() const;
 
-    /// Nothing for a key that is the edit box's own business.
-    std::optional<Reaction> press(const Line& line, const Key& key);
+    Reaction press(const Line& line, const Key& key);
     /// Text that comes at once: from an input method, or as a quick text.
     Reaction enterText(const Line& line, const QString& text);
     /// Types pasted text anew, as far as it is written in the alphabet of formulas.
@@ -46,8 +46,8 @@ public:
     void endLine();
 
 private:
-    std::optional<Reaction> pressWithControl(const Line& line, Qt::Key key);
-    std::optional<Reaction> pressBackspace(const Line& line);
+    Reaction pressWithControl(const Line& line, Qt::Key key);
+    Reaction pressBackspace(const Line& line);
 
     TypingState state_;
     qsizetype iLastInputLen = 0; ///< The line's length when it last had one.

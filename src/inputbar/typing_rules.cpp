@@ -86,11 +86,13 @@ Taken fieldCode(Stroke& stroke) {
 }
 
 Taken quoteShortcut(Stroke& stroke) {
-    if (stroke.key != '\'' || !stroke.state.findTerm)
+    if (stroke.key != '\'')
         return {};
+    if (stroke.state.dialect.clearsHint)
+        stroke.hint = QString();
     const QString text = stroke.line.before.plainText();
     const qsizetype quote = text.indexOf('\'');
-    if (quote < 0 || quote == text.size() - 1)
+    if (quote < 0 || quote == text.size() - 1 || !stroke.state.findTerm)
         return {};
     const std::optional<RichText> term = stroke.state.findTerm(text.mid(quote + 1));
     return term ? Taken({.dropped = text.size() - quote, .typed = *term}) : std::nullopt;

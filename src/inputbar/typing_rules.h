@@ -21,6 +21,8 @@ struct Dialect {
     bool escapeReformats = false;
     /// In chemical-equation mode the hint line tells of the quick key for ions.
     bool hintsAtQuickKey = false;
+    /// Backspace and the apostrophe empty the hint line.
+    bool clearsHint = false;
     /// Backspace on an empty line deletes in the document.
     bool forwardsBackspace = true;
 };
@@ -30,6 +32,7 @@ inline constexpr Dialect slideDialect{.startsInChemMode = false,
                                       .bracketsSwitchMode = true,
                                       .escapeReformats = true,
                                       .hintsAtQuickKey = true,
+                                      .clearsHint = true,
                                       .forwardsBackspace = false};
 
 /// The rich text of the term with this quote shortcut, if there is one.

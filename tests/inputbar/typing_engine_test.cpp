@@ -25,10 +25,10 @@ struct Typist {
 
     QString type(QStringView keys) {
         for (const auto& [chord, text] : test::parseKeys(keys)) {
-            if (const auto reaction = engine.press(line, {chord, text}))
-                follow(*reaction);
-            else if (chord.key() == Qt::Key_Backspace)
-                follow({Edit{.dropped = 1}});
+            Reaction reaction = engine.press(line, {chord, text});
+            if (reaction.leftToBox && chord.key() == Qt::Key_Backspace)
+                reaction.edit = {.dropped = 1};
+            follow(reaction);
         }
         return toNotation(line.before) + (line.after.isEmpty() ? "" : "|" + toNotation(line.after));
     }
@@ -170,6 +170,8 @@ TEST(SlideTyping, BracketsSwitchTheMode) {
     typist.type(u"]H");
     EXPECT_EQ(typist.hint, "输入离子式时，按L键可实现快捷输入！按Enter输入到Word");
     EXPECT_EQ(typist.engine.modeCaption(), "化学方程式模式（默认）(F3)");
+    typist.type(u"«Backspace»");
+    EXPECT_EQ(typist.hint, "");
 }
 
 TEST(SlideTyping, EscapeReformatsTheCharacterBeforeTheCaret) {
