@@ -3,6 +3,7 @@
 #include "app/help_guide.h"
 #include "app/input_bar_window.h"
 #include "app/session.h"
+#include "app/template_entries.h"
 #include "app/tool_strip.h"
 #include "inputbar/input_line.h"
 #include "store/terms.h"
@@ -12,15 +13,20 @@
 namespace velquin::app {
 namespace {
 
+/// The entries are missing if there was no Word to make them at the first start.
+void loadTemplates(office::WordSession& word, const word::Document& document) {
+    word.loadSubjectTemplates(document);
+    word.completeUserTemplate(templateEntries());
+}
+
 void openWithTemplates(office::WordSession& word) {
     if (const auto path = widgets::chooseFile(
             {.title = "用学科模板打开文档", .filter = "Word 文档 (*.doc *.docx *.rtf)"}))
-        word.loadSubjectTemplates(
-            word.showOwnWord().documents().open(QDir::toNativeSeparators(*path)));
+        loadTemplates(word, word.showOwnWord().documents().open(QDir::toNativeSeparators(*path)));
 }
 
 void reloadTemplates(office::WordSession& word) {
-    word.loadSubjectTemplates(word.showOwnWord().documents().add());
+    loadTemplates(word, word.showOwnWord().documents().add());
 }
 
 void addLineToTerms(inputbar::InputLine& line, store::Database& cnDB) {

@@ -55,7 +55,7 @@ frmGSh::frmGSh(const Edition& edition, InputLine* line, inputbar::Connectors& co
     setWindowTitle(edition.caption);
     dragWindow(*this);
     rows_->setContentsMargins(8, 7, 6, 3);
-    rows_->setSpacing(2);
+    rows_->setSpacing(4);
     rows_->addLayout(makeLineRow());
     rows_->addLayout(makeHintRow(edition));
 
@@ -125,7 +125,6 @@ QWidget* frmGSh::makeSettingsTabs() {
                 settings_ = options;
                 txtInput->setOptions(options);
             });
-    tabs->setContentsMargins(0, 0, 0, groupGap);
     return tabs;
 }
 

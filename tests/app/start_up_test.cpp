@@ -1,0 +1,127 @@
+#include "app/running_program.h"
+#include "richtext/rtf.h"
+#include "standin/word/application.h"
+#include "store/database.h"
+#include "store/user_settings.h"
+
+#include <gmock/gmock.h>
+
+namespace velquin::app {
+namespace {
+
+using store::readFile;
+using store::writeFile;
+using testing::ElementsAre;
+
+MATCHER_P(Says, part, "") {
+    return arg.contains(part);
+}
+
+class StartUp : public test::ProgramTest {};
+
+TEST_F(StartUp, FurnishesAnEmptyFolder) {
+    ASSERT_TRUE(start());
+
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre());
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                ElementsAre("help.doc", "tbrl.dot", "user.dot", "vdnkwd.mdb", "素材"));
+    EXPECT_TRUE(standin::Template(folder.userTemplate()).entries().contains("文字"));
+    const richtext::RichText help = richtext::readRtf(readFile(folder.helpDocument()));
+    EXPECT_THAT(help.plainText(), Says("得到 2H2+O2=2H2O"));
+    EXPECT_THAT(help.plainText(), Says("[根指数\\被开方数]"));
+    EXPECT_TRUE(help.hasScripts());
+    EXPECT_EQ((store::UserSetting{"syscmd", "Ut", "ver"}.read()), "8.0");
+    EXPECT_EQ(test::shownWindow("frmSplash"), nullptr);
+}
+
+TEST_F(StartUp, AgainKeepsTheFilesAndTheDocument) {
+    ASSERT_TRUE(start());
+    type(u"H2«Return»");
+    ASSERT_TRUE(quit());
+    writeFile(folder.helpDocument(), "my notes");
+    backend.reset();
+
+    ASSERT_TRUE(start());
+    type(u"O2«Return»");
+
+    EXPECT_EQ(body(), "H_{2}O_{2}");
+    EXPECT_EQ(readFile(folder.helpDocument()), "my notes");
+    EXPECT_FALSE(backend.calls().contains("Template.Save"));
+    EXPECT_FALSE(backend.calls().contains("Document.SaveAs"));
+}
+
+TEST_F(StartUp, IsRefusedOnlyForTheSameEditionInTheSameFolder) {
+    InstanceLock running(edition.name, folder);
+    ASSERT_TRUE(running.acquire());
+
+    EXPECT_FALSE(start());
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("程序正在运行！"));
+    EXPECT_TRUE(standinOffice.words().empty());
+
+    const QTemporaryDir elsewhere;
+    EXPECT_TRUE(InstanceLock(edition.name, store::ProgramFolder(elsewhere.path())).acquire());
+    EXPECT_TRUE(InstanceLock("Velquinshow", folder).acquire());
+}
+
+TEST_F(StartUp, LeavesAForeignDatabaseAloneAndSaysWhy) {
+    const QByteArray foreign = QByteArray("\0\1\0\0Standard Jet DB", 19) + QByteArray(4096, 'x');
+    writeFile(folder.file(store::sDbFile), foreign);
+    dialogs.whileShown = [] { EXPECT_EQ(test::shownWindow("frmSplash"), nullptr); };
+
+    EXPECT_FALSE(start());
+
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(Says("不是本软件的数据库")));
+    EXPECT_EQ(readFile(folder.file(store::sDbFile)), foreign);
+    EXPECT_TRUE(standinOffice.words().empty());
+}
+
+TEST_F(StartUp, SaysThatTheFolderCannotBeWritten) {
+    // Permissions would not stop the administrator.
+    folder = store::ProgramFolder(directory.filePath("gone"));
+
+    EXPECT_FALSE(start());
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(Says("无法写入")));
+}
+
+TEST_F(StartUp, GoesOnWithoutOfficeAndRecoversFromTheMenu) {
+    backend.failMember("Documents.Add");
+    ASSERT_TRUE(start());
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(Says("未能连接 Office")));
+
+    backend.reset();
+    click("m_reloadMB");
+    type(u"H2«Return»");
+
+    EXPECT_EQ(body(), "H_{2}");
+    EXPECT_TRUE(standin::Template(folder.userTemplate()).entries().contains("文字"));
+}
+
+TEST(Updater, IsRenewedFromANewerUpdateOrElseFromTheBackup) {
+    struct Case {
+        const char* update; ///< Empty for a folder without the file, null for no folder.
+        const char* backup;
+        const char* expected;
+    };
+    for (const auto& [update, backup, expected] : {Case{"8.2.0.0", "7.0", "8.2.0.0"},
+                                                   {"8.1.9.9", "7.0", "8.1.0.0"},
+                                                   {"", "7.0", "8.1.0.0"},
+                                                   {nullptr, "7.0", "7.0"},
+                                                   {nullptr, nullptr, "8.1.0.0"}}) {
+        const QTemporaryDir directory;
+        const store::ProgramFolder folder(directory.path());
+        writeFile(folder.file("update.exe"), "8.1.0.0");
+        for (const auto& [name, content] : {std::pair("updateFile", update), {"backup", backup}}) {
+            if (content && QDir().mkdir(folder.file(name)) && *content)
+                writeFile(folder.file(name) + "/update.exe", content);
+        }
+
+        refreshUpdater(folder, [](const QString& path) {
+            return QFile::exists(path) ? QString(readFile(path)) : QString();
+        });
+
+        EXPECT_STREQ(readFile(folder.file("update.exe")), expected);
+    }
+}
+
+} // namespace
+} // namespace velquin::app
