@@ -56,8 +56,8 @@ TEST_F(FigureWriter, GroupsOnlyItsOwnShapesAndSelectsTheGroup) {
 }
 
 TEST_F(FigureWriter, PutsEveryNodeWhereTheFigureHasIt) {
-    for (const Figure& figure : {drawSine(typed("1 2 0 3 8")), drawEllipse(typed("2 1")),
-                                 drawLine(typed("20 1 8 8"))}) {
+    for (const Figure& figure :
+         {drawSine(typed("1 2 0 3 8")), drawEllipse(typed("2 1")), drawLine(typed("20 1 8 8"))}) {
         draw(figure);
         const QList<QPointF> wanted = std::get<Curve>(figure.elements().at(0)).nodes;
         const standin::ShapePtr shape = shapes().back();
@@ -104,7 +104,8 @@ TEST(FigureWriterFaults, LeaveTheWholeFigureOrNoneOfIt) {
             if (!rig.backend.hasFailed())
                 break;
             SCOPED_TRACE(rig.backend.calls().at(call - 1).toStdString());
-            EXPECT_EQ(test::ungrouped(rig.shapes()).size(), 1 + (isDrawn ? figure.elements().size() : 0));
+            EXPECT_EQ(test::ungrouped(rig.shapes()).size(),
+                      1 + (isDrawn ? figure.elements().size() : 0));
             EXPECT_TRUE(standin::contains(rig.drawing().shapes(), usersOwn));
             EXPECT_TRUE(rig.standinWord().appearance().screenUpdating);
         }
