@@ -2,6 +2,7 @@
 #include "app/session.h"
 #include "app/tool_strip.h"
 #include "inputbar/document_target.h"
+#include "materials/document_material_target.h"
 #include "widgets/document_drop_target.h"
 #include "widgets/guarded.h"
 
@@ -28,6 +29,7 @@ public:
 
     inputbar::LineTarget& lineTarget() override { return line_; }
     widgets::DropTarget& dropTarget() override { return drop_; }
+    materials::MaterialTarget& materialTarget() override { return material_; }
 
 private:
     void installAddIn(bool install) {
@@ -37,6 +39,7 @@ private:
     office::WordSession& word_;
     inputbar::DocumentTarget line_;
     widgets::DocumentDropTarget drop_;
+    materials::DocumentMaterialTarget material_{word_};
 };
 
 } // namespace

@@ -11,6 +11,9 @@
 namespace velquin::inputbar {
 class LineTarget;
 }
+namespace velquin::materials {
+class MaterialTarget;
+}
 namespace velquin::widgets {
 class DropTarget;
 }
@@ -33,6 +36,7 @@ public:
 
     virtual inputbar::LineTarget& lineTarget() = 0;
     virtual widgets::DropTarget& dropTarget() = 0;
+    virtual materials::MaterialTarget& materialTarget() = 0;
 };
 
 struct Edition {

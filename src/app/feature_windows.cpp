@@ -6,6 +6,7 @@
 #include "app/input_bar_window.h"
 #include "app/session.h"
 #include "app/tool_strip.h"
+#include "materials/library_window.h"
 #include "widgets/guarded.h"
 
 namespace velquin::app {
@@ -15,10 +16,13 @@ using widgets::onClick;
 FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeLink& link,
                                frmGSh& bar)
     : session_(session), link_(link), bar_(bar),
+      materials_([this] { return new materials::frmPic(session_.cnDB, session_.word, link_.materialTarget()); }),
       bookmarks_([this] { return new frmUrl(session_.cnDB, [this] { return closeLibraries(); }); }),
       about_([&edition] { return new frmAbout(edition.caption); }) {
     const ToolStrip& tools = bar_.tools();
     const BarMenus& menus = bar_.menus();
+
+    onClick(tools.cmdTool(Tool::Materials), [this] { materials_.show(); });
 
     onClick(tools.cmdTool(Tool::Bookmarks), [this] { bookmarks_.show(); });
 
@@ -33,7 +37,7 @@ bool FeatureWindows::closeAll() {
 }
 
 bool FeatureWindows::closeLibraries() {
-    return true;
+    return materials_.close();
 }
 
 } // namespace velquin::app

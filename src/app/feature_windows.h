@@ -2,6 +2,10 @@
 
 #include "app/lazy_window.h"
 
+namespace velquin::materials {
+class frmPic;
+}
+
 namespace velquin::app {
 
 class frmAbout;
@@ -28,6 +32,7 @@ private:
     Session& session_;
     OfficeLink& link_;
     frmGSh& bar_;
+    LazyWindow<materials::frmPic> materials_;
     LazyWindow<frmUrl> bookmarks_;
     LazyWindow<frmAbout> about_;
 };

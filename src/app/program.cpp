@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "app/template_entries.h"
 #include "inputbar/input_line.h"
+#include "materials/starter_items.h"
 #include "store/terms.h"
 #include "widgets/guarded.h"
 #include "widgets/messages.h"
@@ -67,6 +68,7 @@ QString Program::startOffice() {
     try {
         link_->start();
         session_->word.completeUserTemplate(templateEntries());
+        attempt([this] { materials::addStarterItems(session_->cnDB, session_->word); });
         return {};
     } catch (const Failure& failure) {
         return "未能连接 Office 或加载学科模板。\n" + failure.description();

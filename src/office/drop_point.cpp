@@ -1,5 +1,7 @@
 #include "office/drop_point.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velquin::office {
@@ -22,6 +24,19 @@ std::optional<QPointF> dropPointToPage(const Caret& caret, const DropPoint& drop
         std::nearbyint(caret.selection.information(word::Information::HorizontalPositionOnPage)),
         std::nearbyint(caret.selection.information(word::Information::VerticalPositionOnPage)));
     return caretOnPage + distanceInView(drop, caretOnScreen, zoom);
+}
+
+void deselect(const word::Selection& selection) {
+    selection.collapse();
+    selection.escapeKey();
+    selection.escapeKey();
+}
+
+bool canAnchorShape(const word::Selection& selection) {
+    using enum word::Information;
+    return std::ranges::none_of(
+        std::array{FrameIsSelected, InFootnoteOrEndnotePane, InCommentPane},
+        [&](word::Information what) { return selection.information(what) != 0; });
 }
 
 } // namespace velquin::office

@@ -21,6 +21,11 @@ QPointF distanceInView(const DropPoint& drop, QPoint origin, int zoom);
 /// window.
 std::optional<QPointF> dropPointToPage(const Caret& caret, const DropPoint& drop);
 
+/// Leaves a plain insertion point, so that what is inserted replaces nothing.
+void deselect(const word::Selection& selection);
+/// False in a frame, a note or a comment.
+bool canAnchorShape(const word::Selection& selection);
+
 /// Scrolls the window back to where it is now when the result leaves its scope.
 inline auto keepScrollPosition(const word::Window& window) {
     return Restore([window, horizontal = window.horizontalPercentScrolled(),

@@ -6,6 +6,10 @@ Shape InlineShape::convertToShape() const {
     return call<Shape>("ConvertToShape");
 }
 
+InlineShape InlineShapes::addPicture(const QString& path, const Range& place) const {
+    return call<InlineShape>("AddPicture", {path, false, true, place});
+}
+
 void Fields::add(const Range& range, const QString& code) const {
     call("Add", {range, FieldType::Empty, code}, {{"PreserveFormatting", false}});
 }

@@ -32,7 +32,7 @@ enum class FieldType { Empty = -1 };
 /// What a shape's left or top is measured from. `Text` is the column, or the paragraph.
 enum class RelativeTo { Margin = 0, Page = 1, Text = 2 };
 enum class Wrap { Square = 0, Tight = 1, Through = 2, None = 3, TopAndBottom = 4, Inline = 7 };
-enum class WindowState { Normal = 0, Maximized = 1 };
+enum class WindowState { Normal = 0, Maximized = 1, Minimized = 2 };
 enum class SaveChanges { No = 0 };
 enum class SaveFormat { Template = 1, RichText = 6 };
 enum class PasteAs { MetafilePicture = 3 };
@@ -90,6 +90,8 @@ public:
         return call<InlineShape>("AddPicture", {path},
                                  {{"LinkToFile", false}, {"SaveWithDocument", true}});
     }
+    /// The same, in place of a range that need not be the selection.
+    InlineShape addPicture(const QString& path, const Range& place) const;
 };
 
 class Fields : public Typed<"Fields"> {
@@ -353,6 +355,7 @@ public:
     void setSnapToGrid(bool on) const { put("SnapToGrid", on); }
     PageSetup pageSetup() const { return get<PageSetup>("PageSetup"); }
     Template attachedTemplate() const { return get<Template>("AttachedTemplate"); }
+    /// An empty path stands for Word's own default template.
     void setAttachedTemplate(const QString& path) const { put("AttachedTemplate", path); }
     void saveAs(const QString& path, SaveFormat format) const {
         call("SaveAs", {path, format}, {{"AddToRecentFiles", false}});
@@ -390,6 +393,7 @@ public:
     void setCaption(const QString& caption) const { put("Caption", caption); }
     bool visible() const { return get<bool>("Visible"); }
     void setVisible(bool visible) const { put("Visible", visible); }
+    WindowState windowState() const { return get<WindowState>("WindowState"); }
     void setWindowState(WindowState state) const { put("WindowState", state); }
     void setScreenUpdating(bool on) const { put("ScreenUpdating", on); }
     int left() const { return get<int>("Left"); }

@@ -60,6 +60,15 @@ Material Materials::add(const QString& category, const MaterialContent& content,
     return added;
 }
 
+void Materials::addFirst(const QList<Material>& items) {
+    Transaction transaction(connection_);
+    if (!isUnused())
+        return;
+    for (const Material& item : items)
+        insertItem(connection_, item);
+    transaction.commit();
+}
+
 void Materials::addBlanks(const QString& category, int count) {
     Transaction transaction(connection_);
     requireCategory(connection_, category);

@@ -3,7 +3,6 @@
 #include "widgets/messages.h"
 
 #include <algorithm>
-#include <array>
 
 namespace velquin::widgets {
 namespace {
@@ -18,20 +17,6 @@ constexpr double labelWidthAllowance = 1.5;
 
 word::Zoom zoomOf(const word::Document& document) {
     return document.activeWindow().activePane().view().zoom();
-}
-
-/// Leaves a plain insertion point, so that what is inserted replaces nothing.
-void deselect(const word::Selection& selection) {
-    selection.collapse();
-    selection.escapeKey();
-    selection.escapeKey();
-}
-
-bool canAnchorShape(const word::Selection& selection) {
-    using enum word::Information;
-    return std::ranges::none_of(
-        std::array{FrameIsSelected, InFootnoteOrEndnotePane, InCommentPane},
-        [&](word::Information what) { return selection.information(what) != 0; });
 }
 
 word::Range buildLabelBox(const word::Document& document) {
@@ -70,8 +55,8 @@ void DocumentDropTarget::placeTermPicture(const QByteArray& picture, const Drop&
     const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
     // The document is there, so asking the user to open one would be no help from here on.
     attempt([&] {
-        deselect(caret.selection);
-        if (!canAnchorShape(caret.selection))
+        office::deselect(caret.selection);
+        if (!office::canAnchorShape(caret.selection))
             return;
         const QString path = session_.folder().writeScratch(store::Scratch::Picture, picture);
         const auto frozen = office::freezeScreen(caret.application);
@@ -105,7 +90,7 @@ void DocumentDropTarget::placeLabel(const Label& label, const Drop& drop) {
     const word::AutoTextEntry entry = session_.objTemplate().autoTextEntries().item(labelEntryName);
     const auto frozen = office::freezeScreen(caret.application);
     const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
-    deselect(caret.selection);
+    office::deselect(caret.selection);
 
     const word::Range inserted = entry.insert(caret.selection.range());
     Restore takeBack([&] { inserted.shapeRange().remove(); });

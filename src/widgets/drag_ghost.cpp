@@ -55,12 +55,16 @@ void DragGhost::followCursor() {
 }
 
 void DragGhost::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && trigger_ == Trigger::Press)
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (trigger_ == Trigger::Press)
         click();
+    else
+        pressed_ = true;
 }
 
 void DragGhost::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && trigger_ == Trigger::Release) {
+    if (event->button() == Qt::LeftButton && std::exchange(pressed_, false)) {
         click();
     } else if (event->button() == Qt::RightButton) {
         hide();
@@ -70,6 +74,7 @@ void DragGhost::mouseReleaseEvent(QMouseEvent* event) {
 
 void DragGhost::hideEvent(QHideEvent*) {
     Timer1.stop();
+    pressed_ = false;
 }
 
 void DragGhost::click() {

@@ -48,6 +48,8 @@ private:
 
     Drop drop_;
     Trigger trigger_;
+    /// The ghost may appear under a button that is still down, whose release is no click on it.
+    bool pressed_ = false;
     QTimer Timer1; ///< Runs while the ghost follows the cursor by itself.
 };
 

@@ -28,23 +28,13 @@ public:
     }
 
     void paint(QPainter* painter, const QRect& area, QIcon::Mode mode, QIcon::State) override {
-        const auto brush = [mode](const QColor& color) {
-            if (!color.isValid())
-                return QBrush();
-            return QBrush(mode == QIcon::Disabled ? greyedOut(color) : color);
-        };
         const double scale = std::min(area.width(), area.height()) / gridSize;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->translate(QRectF(area).center());
         painter->scale(scale, scale);
         painter->translate(-gridSize / 2, -gridSize / 2);
-        for (const Mark& mark : drawing_) {
-            painter->fillPath(mark.path, brush(mark.fill));
-            if (mark.stroke.isValid())
-                painter->strokePath(mark.path, QPen(brush(mark.stroke), mark.strokeWidth,
-                                                    mark.strokeStyle, Qt::RoundCap, Qt::RoundJoin));
-        }
+        paintDrawing(*painter, drawing_, mode);
         painter->restore();
     }
 
@@ -95,6 +85,20 @@ Mark glyph(const QString& text, double x, double y, double size, const QColor& c
     path.translate(QPointF(x, y) - path.boundingRect().center());
     // A hairline around the letters gives them the weight of the strokes beside them.
     return {path, color, color, 0.3};
+}
+
+void paintDrawing(QPainter& painter, const Drawing& drawing, QIcon::Mode mode) {
+        const auto brush = [mode](const QColor& color) {
+            if (!color.isValid())
+                return QBrush();
+            return QBrush(mode == QIcon::Disabled ? greyedOut(color) : color);
+        };
+        for (const Mark& mark : drawing) {
+            painter.fillPath(mark.path, brush(mark.fill));
+            if (mark.stroke.isValid())
+                painter.strokePath(mark.path, QPen(brush(mark.stroke), mark.strokeWidth,
+                                                    mark.strokeStyle, Qt::RoundCap, Qt::RoundJoin));
+        }
 }
 
 QIcon makeIcon(Drawing drawing) {

@@ -43,6 +43,8 @@ enum class GlyphStyle { Plain, Bold, Italic };
 Mark glyph(const QString& text, double x = 12, double y = 12, double size = 14,
            const QColor& color = colors::ink, GlyphStyle style = GlyphStyle::Plain);
 
+/// In the drawing's own units.
+void paintDrawing(QPainter& painter, const Drawing& drawing, QIcon::Mode mode = QIcon::Normal);
 QIcon makeIcon(Drawing drawing);
 
 } // namespace velquin::widgets

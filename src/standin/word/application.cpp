@@ -83,6 +83,8 @@ void WordApplication::quit() {
 }
 
 std::shared_ptr<Template> WordApplication::loadTemplate(const QString& path) {
+    if (path.isEmpty())
+        return normalTemplate_;
     std::weak_ptr<Template>& known = templates_[QFileInfo(path).absoluteFilePath()];
     auto loaded = known.lock();
     if (!loaded)

@@ -38,7 +38,8 @@ public:
     /// Without saving. The application is destroyed.
     void quit();
 
-    /// The loaded template of this file, loaded now if need be. Throws a Failure.
+    /// The loaded template of this file, loaded now if need be; without a path, the default one.
+    /// Throws a Failure.
     std::shared_ptr<Template> loadTemplate(const QString& path);
     void installAddIn(const QString& path, bool install);
     const std::vector<std::shared_ptr<Template>>& addIns() const { return addIns_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "office/word.h"
 #include "richtext/units.h"
 
 #include <QRect>
@@ -12,6 +13,7 @@ struct ScreenPlace {
     QRect frame{100, 60, 1200, 800};
     QRect view{100, 120, 1180, 720}; ///< The part that shows the pages.
     double pixelsPerPoint = richtext::pixelsPerPoint;
+    word::WindowState state = word::WindowState::Normal;
 };
 
 /// What shows an application. This base shows nothing.

@@ -83,7 +83,7 @@ private:
                 throw office::Error("无法激活应用程序");
             owner().display().bringToFront();
         });
-        property("WindowState", {}, [this](const Value& state) {
+        property("WindowState", [this] { return owner().display().place().state; }, [this](const Value& state) {
             using enum word::WindowState;
             owner().display().setMaximized(oneOf(state, {Normal, Maximized}) == Maximized);
         });

@@ -2,6 +2,7 @@
 
 #include "standin/word/drawing_layer.h"
 #include "standin/word/inline_picture.h"
+#include "standin/word/served_range.h"
 #include "store/program_folder.h"
 
 namespace velquin::standin {
@@ -94,14 +95,15 @@ ServedInlineShapes::ServedInlineShapes(std::shared_ptr<TextRange> text)
     function("Item", {"Index"}, [this, serve](const Arguments& arguments) {
         return serve(itemAt(picturesIn(range()), arguments["Index"]));
     });
-    function("AddPicture", {"FileName", "LinkToFile", "SaveWithDocument"},
+    function("AddPicture", {"FileName", "LinkToFile", "SaveWithDocument", "Range"},
              [this, serve](const Arguments& arguments) {
                  const QString path = arguments["FileName"].toString();
                  const PicturePtr picture = InlinePicture::fromFile(store::readFile(path));
                  // Word shrinks a picture to the column.
                  const double column = owner().page().textArea().width();
                  picture->scale *= std::min(1.0, column / picture->naturalSize.width());
-                 TextRange(range()).insert({pictureMark(picture, range().typingFormat())});
+                 TextRange place = arguments.has("Range") ? rangeOf(arguments["Range"]) : range();
+ place.insert({pictureMark(picture, place.typingFormat())});
                  return serve(picture);
              });
 }

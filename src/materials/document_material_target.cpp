@@ -1,0 +1,90 @@
+#include "materials/document_material_target.h"
+
+namespace velquin::materials {
+namespace {
+
+using office::Caret;
+
+/// A picture that will not float is not left in the text.
+word::Shape addFloatingPicture(const Caret& caret, const QString& path) {
+    const word::InlineShape picture = caret.selection.inlineShapes().addPicture(path);
+    Restore takeBack([&] { picture.remove(); });
+    word::Shape shape = picture.convertToShape();
+    takeBack.dismiss();
+    return shape;
+}
+
+} // namespace
+
+template <class Insert>
+void DocumentMaterialTarget::atDropPoint(const widgets::Drop& drop, Insert insert) {
+    const Caret caret(session_.activeDocument());
+    const std::optional<QPointF> position = office::dropPointToPage(caret, drop.point());
+    if (!position)
+        return;
+    const auto frozen = office::freezeScreen(caret.application);
+    const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
+    office::deselect(caret.selection);
+    insert(caret, *position);
+}
+
+void DocumentMaterialTarget::prepare() {
+    session_.activeDocument().activate();
+}
+
+int DocumentMaterialTarget::zoom() {
+    return session_.activeDocument().activeWindow().view().zoom().percentage();
+}
+
+QSizeF DocumentMaterialTarget::shownSize(const PictureFile& file) {
+    return file.isPng ? file.twips : measurePicture(session_.activeDocument(), file.path);
+}
+
+bool DocumentMaterialTarget::isMinimized() {
+    return session_.activeDocument().application().windowState() == word::WindowState::Minimized;
+}
+
+void DocumentMaterialTarget::placeEntry(const QString& name, const widgets::Drop& drop) {
+    atDropPoint(drop, [&](const Caret& caret, QPointF position) {
+        attempt([&] { session_.attachUserTemplate(caret.document); });
+        const word::AutoTextEntry entry = session_.objTemplate().autoTextEntries().item(name);
+        const word::Range inserted = entry.insert(caret.selection.range());
+        // An entry may hold its shapes hidden, or be text without any.
+        const Restore shown([&] { inserted.shapeRange().setVisible(true); });
+        attempt([&] { office::placeOnPage(inserted.shapeRange(), position); });
+    });
+}
+
+AfterDrop DocumentMaterialTarget::placePreview(const QByteArray& preview,
+                                               const widgets::Drop& drop) {
+    AfterDrop after = AfterDrop::GhostGoes;
+    atDropPoint(drop, [&](const Caret& caret, QPointF position) {
+        if (!office::canAnchorShape(caret.selection))
+            return;
+        const QString path = session_.folder().writeScratch(store::Scratch::Picture, preview);
+        office::placeOnPage(addFloatingPicture(caret, path), position);
+        attempt([&] { office::deselect(caret.selection); });
+        after = AfterDrop::GhostStays;
+    });
+    return after;
+}
+
+void DocumentMaterialTarget::placeFile(const QString& path, const widgets::Drop& drop) {
+    atDropPoint(drop, [&](const Caret& caret, QPointF position) {
+        const word::Shape picture = addFloatingPicture(caret, path);
+        attempt([&] { picture.wrapFormat().setType(word::Wrap::TopAndBottom); });
+        attempt([&] { picture.select(); });
+        office::placeOnPage(picture, position);
+    });
+}
+
+QSizeF measurePicture(const word::Document& document, const QString& path) {
+    const word::Range place = document.activeWindow().selection().range();
+    place.collapse();
+    const auto frozen = office::freezeScreen(document.application());
+    const word::InlineShape picture = place.inlineShapes().addPicture(path, place);
+    const Restore takeBack([&] { picture.remove(); });
+    return QSizeF(picture.width(), picture.height()) * widgets::twipsPerPoint;
+}
+
+} // namespace velquin::materials

@@ -1,0 +1,40 @@
+#include "materials/picture_files.h"
+
+#include "richtext/picture.h"
+#include "widgets/units.h"
+
+#include <QDir>
+#include <QImageReader>
+
+namespace velquin::materials {
+
+std::optional<QStringList> listPictures(const QString& folder) {
+    const QDir directory(folder);
+    if (folder.isEmpty() || !directory.exists() || !directory.isReadable())
+        return std::nullopt;
+    QStringList paths = directory.entryList({"*.png", "*.wmf", "*.gif", "*.bmp", "*.jpg"},
+                                            QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (QString& path : paths)
+        path = QDir::toNativeSeparators(directory.absoluteFilePath(path));
+    return paths;
+}
+
+PictureFile loadPictureFile(const QString& path, QSize bound) {
+    const QByteArray bytes = richtext::readPictureFile(path);
+    PictureFile file{path, richtext::decodePicture(bytes, bound),
+                     richtext::naturalSize(bytes) * widgets::twipsPerPoint,
+                     path.endsWith(".png", Qt::CaseInsensitive)};
+    if (file.isPng && richtext::pictureKind(bytes) == richtext::PictureKind::Png)
+        file.twips = QSizeF(QImageReader(path).size()) * widgets::twipsPerPixel;
+    return file;
+}
+
+QByteArray thumbnailOf(const QString& path, QSize bound) {
+    PictureFile file = loadPictureFile(path, bound);
+    if (file.image.isNull())
+        return {};
+    richtext::setNaturalSize(file.image, file.twips / widgets::twipsPerPoint);
+    return richtext::encodePng(file.image);
+}
+
+} // namespace velquin::materials

@@ -1,0 +1,205 @@
+#include "materials/library_fixture.h"
+#include "materials/starter_items.h"
+#include "richtext/clipboard.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace velquin::materials {
+namespace {
+
+using test::MouseDrag;
+
+class ItemDrop : public Library {
+protected:
+    static constexpr QPoint overPage{700, 500};
+
+    static QWidget* ghost() { return test::shownWindow("frmInPic"); }
+    static void clickGhost(QPoint position = overPage, Qt::MouseButton button = Qt::LeftButton) {
+        ASSERT_TRUE(ghost());
+        MouseDrag(*ghost(), button).moveTo(position).release();
+    }
+
+    /// Where on the page the corner of a ghost of this many twips is, with the cursor `overPage`.
+    QPointF expectedCorner(QSize ghostSize) {
+        const widgets::Drop drop{{overPage}, ghostSize};
+        return *office::dropPointToPage(office::Caret(session.activeDocument()), drop.point());
+    }
+
+    /// An item of 36 × 72 points with an entry.
+    void openWithShapeItem() {
+        addItem("a");
+        open();
+        const word::Shape shape = selectNewShape();
+        click("cmdSave");
+        shape.remove();
+        setBody("a«b»c");
+    }
+
+    QString writePicture(const QString& name) const {
+        QDir().mkpath(folder.pictureFolder());
+        const QString path = folder.file("素材/" + name);
+        store::writeFile(path, plainPicture({100, 50}));
+        return path;
+    }
+
+    void expectOneShapeAt(QPointF corner) {
+        ASSERT_EQ(shapes().size(), 1U);
+        const standin::Shape& shape = *shapes().front();
+        EXPECT_TRUE(shape.visible);
+        EXPECT_EQ(shape.anchoring.vertical, word::RelativeTo::Page);
+        EXPECT_LT(QLineF(shape.box.topLeft(), corner).length(), 0.1);
+        EXPECT_EQ(body().remove("⚓"), "abc");
+    }
+};
+
+TEST_F(ItemDrop, AClickPicksUpAndASecondOneDropsUnderTheGhost) {
+    openWithShapeItem();
+    const QPointF corner = expectedCorner({740, 1460});
+    MouseDrag press(cell(0));
+    EXPECT_TRUE(window->isHidden());
+    ASSERT_TRUE(ghost());
+    // With the library hidden, the ghost gets the end of that first click.
+    QMouseEvent release(QEvent::MouseButtonRelease, {}, QCursor::pos(), Qt::LeftButton, {}, {});
+    QCoreApplication::sendEvent(ghost(), &release);
+    clickGhost();
+    expectOneShapeAt(corner);
+    EXPECT_EQ(shapes().front()->box.size(), QSizeF(36, 72));
+    EXPECT_FALSE(ghost());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ItemDrop, ARightClickOrADropBesideWordInsertsNothing) {
+    openWithShapeItem();
+    materials.addBlanks("1", 1);
+    open();
+    MouseDrag(cell(1)).release();
+    EXPECT_FALSE(ghost());
+
+    MouseDrag(cell(0)).release();
+    clickGhost(overPage, Qt::RightButton);
+    EXPECT_TRUE(window->isVisible());
+    MouseDrag(cell(0)).release();
+    clickGhost({10, 10});
+    EXPECT_EQ(bodyWithSelection(), "a«b»c");
+
+    closeDocuments();
+    MouseDrag(cell(0)).release();
+    clickGhost();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ItemDrop, InDragModeOnlyAReleaseToTheSideDrops) {
+    openWithShapeItem();
+    const QPointF corner = expectedCorner({740, 1460});
+    click("m_opt_drag");
+    MouseDrag drag(cell(0));
+    EXPECT_FALSE(ghost());
+    drag.moveBy({0, 200});
+    EXPECT_TRUE(ghost() && window->isHidden());
+    drag.release();
+    EXPECT_TRUE(shapes().empty());
+
+    MouseDrag(cell(0)).moveTo(overPage).release();
+    expectOneShapeAt(corner);
+    EXPECT_TRUE(!ghost() && window->isVisible());
+}
+
+TEST_F(ItemDrop, AnItemWithoutAnEntryGoesInAsItsPreviewAndItsGhostComesBack) {
+    addItem("a");
+    open();
+    setBody("a«b»c");
+    const QPointF corner = expectedCorner({600, 300});
+    MouseDrag(cell(0)).release();
+    clickGhost();
+    expectOneShapeAt(corner);
+    clickGhost();
+    EXPECT_EQ(shapes().size(), 2U);
+    window->close();
+    EXPECT_FALSE(ghost());
+}
+
+TEST_F(ItemDrop, AFileIsMeasuredWithoutTouchingTheSelectedTextAndDraggedWithoutAnItem) {
+    writePicture("a.bmp");
+    open();
+    setBody("a«b»c");
+    const QPointF corner = expectedCorner({1510, 760});
+    showTab(1);
+    click("m_opt_drag");
+    MouseDrag drag(cell(0));
+    EXPECT_TRUE(backend.calls().contains("InlineShape.Width"));
+    EXPECT_EQ(bodyWithSelection(), "a«b»c");
+    drag.moveTo(overPage).release();
+    expectOneShapeAt(corner);
+    EXPECT_EQ(shapes().front()->anchoring.wrap, word::Wrap::TopAndBottom);
+}
+
+TEST_F(ItemDrop, AFailedAttachKeepsTheLibrarysTemplate) {
+    openWithShapeItem();
+    session.activeDocument().application().documents().add();
+    backend.failMember("Document.AttachedTemplate=");
+    MouseDrag(cell(0)).release();
+    clickGhost();
+    EXPECT_EQ(shapes().size(), 1U);
+    EXPECT_EQ(session.objTemplate().fullName(), folder.userTemplate());
+}
+
+TEST_F(ItemDrop, WhicheverCallFailsTheTextStaysAndScreenShapesAndLibraryShow) {
+    writePicture("a.bmp");
+    openWithShapeItem();
+    addItem("b");
+    open();
+    for (const auto& [tab, index] : {std::pair(0, 0), {0, 1}, {1, 0}}) {
+        showTab(tab);
+        for (int call = 1; call == 1 || backend.hasFailed(); ++call) {
+            SCOPED_TRACE(testing::Message() << tab << ' ' << index << ' ' << call);
+            setBody("a«b»c");
+            backend.failCall(call);
+            MouseDrag(cell(index)).release();
+            clickGhost();
+
+            EXPECT_EQ(body().remove("⚓"), "abc");
+            EXPECT_TRUE(standinWord().appearance().screenUpdating);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(std::ranges::all_of(shapes(), &standin::Shape::visible));
+        }
+        EXPECT_EQ(shapes().size(), 1U);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ItemDrop, StarterItemsComeOnceAndLeaveDocumentAndClipboardAlone) {
+    setBody("a«b»c");
+    richtext::clipboard::put({.text = "mine"});
+    backend.failMember("Shapes.AddLine");
+    EXPECT_THROW(addStarterItems(store.cnDB, session), Failure);
+    EXPECT_TRUE(materials.isUnused());
+
+    backend.reset();
+    addStarterItems(store.cnDB, session);
+    addStarterItems(store.cnDB, session);
+    EXPECT_EQ(stored().size(), 8);
+    EXPECT_EQ(savedEntries().size(), 8);
+    EXPECT_EQ(bodyWithSelection(), "a«b»c");
+    EXPECT_EQ(richtext::clipboard::text(), "mine");
+    EXPECT_EQ(standinWord().documents().size(), 1U);
+
+    open();
+    for (int index = 0; index < shownCells(); ++index) {
+        setBody("|");
+        MouseDrag(cell(index)).release();
+        clickGhost();
+        const QSizeF twips = materials.page("1", {iPageSize}).rows[index].content.twips;
+        ASSERT_EQ(shapes().size(), 1U);
+        EXPECT_NEAR(shapes().front()->box.width() * 20, twips.width(), 20);
+        EXPECT_NEAR(shapes().front()->box.height() * 20, twips.height(), 20);
+    }
+
+    test::TemporaryStore later;
+    addStarterItems(later.cnDB, session);
+    EXPECT_TRUE(store::Materials(later.cnDB).isUnused());
+}
+
+} // namespace
+} // namespace velquin::materials
