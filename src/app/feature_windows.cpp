@@ -15,8 +15,9 @@ using widgets::onClick;
 
 FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeLink& link,
                                frmGSh& bar)
-    : session_(session), link_(link), bar_(bar),
-      materials_([this] { return new materials::frmPic(session_.cnDB, session_.word, link_.materialTarget()); }),
+    : session_(session), link_(link), bar_(bar), materials_([this] {
+          return new materials::frmPic(session_.cnDB, session_.word, link_.materialTarget());
+      }),
       bookmarks_([this] { return new frmUrl(session_.cnDB, [this] { return closeLibraries(); }); }),
       about_([&edition] { return new frmAbout(edition.caption); }) {
     const ToolStrip& tools = bar_.tools();

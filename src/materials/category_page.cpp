@@ -76,8 +76,9 @@ CategoryPage::CategoryPage(store::Database& cnDB)
     column->addWidget(TreeView1);
 
     connect(TreeView1, &CategoryTree::menuRequested, this, &CategoryPage::popUpMenu);
-    connect(TreeView1, &CategoryTree::labelTyped, this,
-            guarded([this](const QString& code, const QString& label) { storeLabel(code, label); }));
+    connect(
+        TreeView1, &CategoryTree::labelTyped, this,
+        guarded([this](const QString& code, const QString& label) { storeLabel(code, label); }));
     connect(TreeView1, &CategoryTree::dragMoved, this, [this](QPoint position) {
         if (!drag_)
             drag_.emplace(*TreeView1, Dragged::Category);

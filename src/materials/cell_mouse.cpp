@@ -13,9 +13,14 @@ using widgets::guarded;
 
 CellMouse::CellMouse(ItemGrid& grid, ItemView& view, CategoryTree& tree, PickUp& pickUp)
     : grid_(grid), view_(view), tree_(tree), pickUp_(pickUp) {
-    connect(&grid, &ItemGrid::pressed, this, guarded([this](int cell, Qt::MouseButton button, QPoint at) { press(cell, button, at); }));
+    connect(
+        &grid, &ItemGrid::pressed, this,
+        guarded([this](int cell, Qt::MouseButton button, QPoint at) { press(cell, button, at); }));
     connect(&grid, &ItemGrid::moved, this, &CellMouse::move);
-    connect(&grid, &ItemGrid::released, this, guarded([this](int cell, Qt::MouseButton button, QPoint at) { release(cell, button, at); }));
+    connect(&grid, &ItemGrid::released, this,
+            guarded([this](int cell, Qt::MouseButton button, QPoint at) {
+                release(cell, button, at);
+            }));
 }
 
 void CellMouse::press(int cell, Qt::MouseButton button, QPoint position) {

@@ -7,8 +7,9 @@
 
 namespace velquin::materials {
 
-/// The page of a category's items that is on show, and the current item on it. Whatever reads a page
-/// recounts the view and makes the first item current. Members that change something throw Failure.
+/// The page of a category's items that is on show, and the current item on it. Whatever reads a
+/// page recounts the view and makes the first item current. Members that change something throw
+/// Failure.
 class ItemView : public QObject {
     Q_OBJECT
 

@@ -123,8 +123,8 @@ void frmPic::connectParts() {
                     view_.show(code);
             }));
     connect(&Frame1->pageList(), &widgets::PageList::pageChosen, this, guarded([this](int page) {
-                onFolderTab() ? folderPage_->turnTo(page) : view_.turnTo(page);
-            }));
+        onFolderTab() ? folderPage_->turnTo(page) : view_.turnTo(page);
+    }));
     connect(Frame1, &ItemBar::nameTyped, &view_, &ItemView::setTypedName);
 
     connect(&view_, &ItemView::categoryShown, this, [this] {

@@ -51,7 +51,7 @@ private:
     MaterialTarget& target_;
     const ItemEntries& entries_;
     std::optional<widgets::GhostDrag> drag_;
-    widgets::PictureGhost frmInPic; ///< Shows what is carried.
+    widgets::PictureGhost frmInPic;                  ///< Shows what is carried.
     std::variant<store::Material, QString> carried_; ///< An item, or a file's path.
 };
 

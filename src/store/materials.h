@@ -48,8 +48,8 @@ public:
 
     Material add(const QString& category, const MaterialContent& content,
                  const QString& name = newName);
-    /// Adds the starter items, all or none, unless the library has been used. They are numbered from
-    /// 1 in their order.
+    /// Adds the starter items, all or none, unless the library has been used. They are numbered
+    /// from 1 in their order.
     void addFirst(const QList<Material>& items);
     /// All of them or none.
     void addBlanks(const QString& category, int count);

@@ -88,17 +88,17 @@ Mark glyph(const QString& text, double x, double y, double size, const QColor& c
 }
 
 void paintDrawing(QPainter& painter, const Drawing& drawing, QIcon::Mode mode) {
-        const auto brush = [mode](const QColor& color) {
-            if (!color.isValid())
-                return QBrush();
-            return QBrush(mode == QIcon::Disabled ? greyedOut(color) : color);
-        };
-        for (const Mark& mark : drawing) {
-            painter.fillPath(mark.path, brush(mark.fill));
-            if (mark.stroke.isValid())
-                painter.strokePath(mark.path, QPen(brush(mark.stroke), mark.strokeWidth,
-                                                    mark.strokeStyle, Qt::RoundCap, Qt::RoundJoin));
-        }
+    const auto brush = [mode](const QColor& color) {
+        if (!color.isValid())
+            return QBrush();
+        return QBrush(mode == QIcon::Disabled ? greyedOut(color) : color);
+    };
+    for (const Mark& mark : drawing) {
+        painter.fillPath(mark.path, brush(mark.fill));
+        if (mark.stroke.isValid())
+            painter.strokePath(mark.path, QPen(brush(mark.stroke), mark.strokeWidth,
+                                               mark.strokeStyle, Qt::RoundCap, Qt::RoundJoin));
+    }
 }
 
 QIcon makeIcon(Drawing drawing) {

@@ -23,9 +23,7 @@ protected:
         dialogs.messages.removeFirst();
     }
 
-    QList<store::Material> imported() const {
-        return materials.page("1", {iPageSize}).rows.mid(1);
-    }
+    QList<store::Material> imported() const { return materials.page("1", {iPageSize}).rows.mid(1); }
 
     store::Material item;
     QString source;

@@ -83,10 +83,12 @@ private:
                 throw office::Error("无法激活应用程序");
             owner().display().bringToFront();
         });
-        property("WindowState", [this] { return owner().display().place().state; }, [this](const Value& state) {
-            using enum word::WindowState;
-            owner().display().setMaximized(oneOf(state, {Normal, Maximized}) == Maximized);
-        });
+        property(
+            "WindowState", [this] { return owner().display().place().state; },
+            [this](const Value& state) {
+                using enum word::WindowState;
+                owner().display().setMaximized(oneOf(state, {Normal, Maximized}) == Maximized);
+            });
         frameProperty("Left", &QRect::x);
         frameProperty("Top", &QRect::y);
         frameProperty("Width", &QRect::width);

@@ -103,7 +103,7 @@ ServedInlineShapes::ServedInlineShapes(std::shared_ptr<TextRange> text)
                  const double column = owner().page().textArea().width();
                  picture->scale *= std::min(1.0, column / picture->naturalSize.width());
                  TextRange place = arguments.has("Range") ? rangeOf(arguments["Range"]) : range();
- place.insert({pictureMark(picture, place.typingFormat())});
+                 place.insert({pictureMark(picture, place.typingFormat())});
                  return serve(picture);
              });
 }
