@@ -34,7 +34,7 @@ struct OpenLibrary {
     }
 
     /// Turns to the page and paints it.
-    store::PageQuery operator()(store::PageQuery query) {
+    store::PageQuery turnTo(store::PageQuery query) {
         emit window->findChild<widgets::PageList*>()->pageChosen(query.page);
         window->grab();
         return query.recounted(count);
@@ -50,9 +50,12 @@ struct OpenLibrary {
 
 void comparePages(benchmark::State& state, const char* what, OpenLibrary&& small,
                   OpenLibrary&& large) {
+    const auto turner = [](OpenLibrary& library) {
+        return [&library](store::PageQuery query) { return library.turnTo(query); };
+    };
     for (auto _ : state) {
-        bench::expectAtMost(what, bench::pageTimeRatio(iPageSize, std::ref(small), std::ref(large)),
-                            2, "times");
+        bench::expectAtMost(what, bench::pageTimeRatio(iPageSize, turner(small), turner(large)), 2,
+                            "times");
     }
 }
 
