@@ -14,7 +14,10 @@ enum class ShapeType {
     AutoShape = 1,
     Freeform = 5,
     Group = 6,
+    EmbeddedObject = 7,
     Line = 9,
+    LinkedPicture = 11,
+    Control = 12,
     Picture = 13,
     TextBox = 17
 };

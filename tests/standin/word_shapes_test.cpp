@@ -3,8 +3,10 @@
 #include "standin/word/drawing_layer.h"
 #include "standin/word/rtf_input.h"
 #include "standin/word/rtf_output.h"
+#include "support/libre_office.h"
 #include "support/shape_view.h"
 #include "support/word_fixture.h"
+#include "support/image_match.h"
 
 #include <QPainter>
 
@@ -64,6 +66,9 @@ protected:
             .fill()
             .patterned(Pattern::LargeGrid);
 
+        // LibreOffice starts a new paragraph between a picture and a text box.
+        selection.endKey(word::Unit::Story);
+        selection.typeParagraph();
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::blue);
         store::writeFile(folder.file("blue"), richtext::encodePng(image));
@@ -158,10 +163,22 @@ TEST_F(WordShapes, ComeBackFromAFileAsTheyWere) {
     EXPECT_THAT(textsOf(seen()), ElementsAre("点燃", "H2O"));
     for (std::size_t index = 0; index < before.size(); ++index) {
         const standin::Shape &is = *after[index], &was = *before[index];
-        EXPECT_EQ(
-            std::tie(is.type, is.givenName, is.visible, is.fill, is.stroke, is.anchoring),
-            std::tie(was.type, was.givenName, was.visible, was.fill, was.stroke, was.anchoring));
+        EXPECT_EQ(std::tie(is.type, is.givenName, is.visible, is.fill, is.stroke, is.anchoring),
+                  std::tie(was.type, was.givenName, was.visible, was.fill, was.stroke, was.anchoring));
     }
+}
+
+TEST_F(WordShapes, LookTheSameInLibreOffice) {
+    drawSampler();
+    const QImage theirs = QImage::fromData(convertWithLibreOffice(saveCopy(), "png"));
+    QImage ours(theirs.size(), QImage::Format_RGB32);
+    ours.fill(Qt::white);
+    QPainter painter(&ours);
+    const double scale = ours.width() / standinDocument().page().size.width();
+    painter.scale(scale, scale);
+    standinDocument().paintPage(painter, 0);
+    ours.save("/tmp/dr_ours.png"); theirs.save("/tmp/dr_theirs.png");
+    EXPECT_LT(shareOfStrayInk(ours, theirs), 0.02);
 }
 
 } // namespace

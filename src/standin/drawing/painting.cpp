@@ -13,24 +13,12 @@ namespace {
 using office::Arrowhead;
 using office::ShapeType;
 
-constexpr double unwrappedWidth = 100'000;
+/// The side of a square of the grid pattern.
+constexpr double gridCell = 6;
 
 QColor withTransparency(QColor color, double transparency) {
     color.setAlphaF(static_cast<float>(1 - transparency));
     return color;
-}
-
-QPainterPath outlineOf(const Shape& shape) {
-    if (shape.type == ShapeType::Freeform)
-        return shape.path.painterPath();
-    QPainterPath path(shape.box.topLeft());
-    if (shape.type == ShapeType::Line)
-        path.lineTo(shape.box.bottomRight());
-    else if (shape.form == office::AutoShape::Oval)
-        path.addEllipse(shape.box);
-    else
-        path.addRect(shape.box);
-    return path;
 }
 
 QPen penOf(const Stroke& stroke) {
@@ -54,14 +42,7 @@ QSizeF arrowheadSize(const Stroke& stroke) {
            std::max(stroke.weight, 2.0);
 }
 
-void paintArrowhead(QPainter& painter, const Stroke& stroke, const QPainterPath& outline) {
-    const QSizeF size = arrowheadSize(stroke);
-    QPolygonF head{{{-size.width(), -size.height() / 2}, {}, {-size.width(), size.height() / 2}}};
-    if (stroke.arrowhead == Arrowhead::Stealth)
-        head << QPointF(-size.width() * 0.6, 0);
-    const QPointF tip = outline.currentPosition();
-    head = QTransform::fromTranslate(tip.x(), tip.y()).rotate(-outline.angleAtPercent(1)).map(head);
-
+void paintArrowhead(QPainter& painter, const Stroke& stroke, const QPolygonF& head) {
     QPen pen = penOf(stroke);
     pen.setStyle(Qt::SolidLine);
     QPainterPath path;
@@ -77,14 +58,10 @@ void paintFill(QPainter& painter, const Fill& fill, const QPainterPath& outline)
         outline, withTransparency(fill.isGrid ? fill.backColor : fill.color, fill.transparency));
     if (!fill.isGrid)
         return;
-    const QRectF box = outline.boundingRect();
     painter.save();
     painter.setClipPath(outline, Qt::IntersectClip);
-    painter.setPen(QPen(withTransparency(fill.color, fill.transparency), gridCell / 12));
-    for (int column = 0; column * gridCell < box.width(); ++column)
-        painter.drawLine(QLineF(box.topLeft(), box.bottomLeft()).translated(column * gridCell, 0));
-    for (int row = 0; row * gridCell < box.height(); ++row)
-        painter.drawLine(QLineF(box.topLeft(), box.topRight()).translated(0, row * gridCell));
+    painter.setPen(QPen(withTransparency(fill.color, fill.transparency), gridWeight));
+    painter.drawLines(gridLines(outline.boundingRect()));
     painter.restore();
 }
 
@@ -93,18 +70,24 @@ void paintBody(QPainter& painter, const Shape& shape) {
     if (shape.fill.visible && shape.type != ShapeType::Line)
         paintFill(painter, shape.fill, outline);
     if (shape.picture)
-        painter.drawImage(shape.box, shape.picture->image());
+        paintImage(painter, shape.box, shape.picture->image());
     if (!shape.stroke.visible)
         return;
     painter.strokePath(outline, penOf(shape.stroke));
-    const bool hasEnd = shape.type == ShapeType::Line ||
-                        (shape.type == ShapeType::Freeform && !shape.path.isClosed());
-    if (hasEnd && shape.stroke.arrowhead != Arrowhead::None && outline.length() > 0)
-        paintArrowhead(painter, shape.stroke, outline);
+    paintArrowhead(painter, shape.stroke, arrowheadOf(shape));
 }
 
 bool readsUpward(const Shape& shape) {
     return shape.text.orientation == office::TextOrientation::Upward;
+}
+
+double unwrappedWidth(const Story& story) {
+    constexpr double ample = 100'000;
+    const Layout layout(story.text(), {0, 0, ample, Layout::endless});
+    double width = 0;
+    for (const QRectF& line : layout.extentOf(story.whole(), 0))
+        width = std::max(width, line.width());
+    return width;
 }
 
 void paintText(QPainter& painter, const Shape& shape, const QTransform& outer) {
@@ -121,6 +104,43 @@ void paintText(QPainter& painter, const Shape& shape, const QTransform& outer) {
 }
 
 } // namespace
+
+QPainterPath outlineOf(const Shape& shape) {
+    if (shape.type == ShapeType::Freeform)
+        return shape.path.painterPath();
+    QPainterPath path(shape.box.topLeft());
+    if (shape.type == ShapeType::Line)
+        path.lineTo(shape.box.bottomRight());
+    else if (shape.form == office::AutoShape::Oval)
+        path.addEllipse(shape.box);
+    else
+        path.addRect(shape.box);
+    return path;
+}
+
+QList<QLineF> gridLines(const QRectF& box) {
+    QList<QLineF> lines;
+    for (int column = 0; column * gridCell < box.width(); ++column)
+        lines << QLineF(box.topLeft(), box.bottomLeft()).translated(column * gridCell, 0);
+    for (int row = 0; row * gridCell < box.height(); ++row)
+        lines << QLineF(box.topLeft(), box.topRight()).translated(0, row * gridCell);
+    return lines;
+}
+
+QPolygonF arrowheadOf(const Shape& shape) {
+    const Stroke& stroke = shape.stroke;
+    const bool hasEnd = shape.type == ShapeType::Line ||
+                        (shape.type == ShapeType::Freeform && !shape.path.isClosed());
+    if (!hasEnd || !stroke.visible || stroke.arrowhead == Arrowhead::None || shape.box.isNull())
+        return {};
+    const QSizeF size = arrowheadSize(stroke);
+    QPolygonF head{{{-size.width(), -size.height() / 2}, {}, {-size.width(), size.height() / 2}}};
+    if (stroke.arrowhead == Arrowhead::Stealth)
+        head << QPointF(-size.width() * 0.6, 0);
+    const QPainterPath outline = outlineOf(shape);
+    const QPointF tip = outline.currentPosition();
+    return QTransform::fromTranslate(tip.x(), tip.y()).rotate(-outline.angleAtPercent(1)).map(head);
+}
 
 void paintShape(QPainter& painter, const Shape& shape) {
     if (!shape.visible)
@@ -203,8 +223,9 @@ bool isHit(const Shape& shape, QPointF point) {
 Layout textLayout(const Shape& shape) {
     const QRectF inner = shape.box.marginsRemoved(shape.text.margins);
     const double width = std::max(readsUpward(shape) ? inner.height() : inner.width(), 1.0);
-    return {shape.text.story->text(),
-            {0, 0, shape.text.wraps ? width : unwrappedWidth, Layout::endless}};
+    // The spare point keeps rounding from breaking the longest line.
+    const double needed = shape.text.wraps ? 0 : unwrappedWidth(*shape.text.story) + 1;
+    return {shape.text.story->text(), {0, 0, std::max(width, needed), Layout::endless}};
 }
 
 QTransform textTransform(const Shape& shape) {
@@ -218,13 +239,8 @@ QTransform textTransform(const Shape& shape) {
 void fitToText(Shape& shape) {
     if (!shape.text.story || !shape.text.sizesShape)
         return;
-    const Layout layout = textLayout(shape);
-    const Story& story = *shape.text.story;
-    double width = 0;
-    for (int position = 0; position < story.size(); position = story.paragraphAt(position).end)
-        width = std::max(width, layout.placeOf(story.paragraphAt(position).end - 1).caret.x());
-
-    const QSizeF needed = QSizeF(width, layout.bottom()).grownBy(shape.text.margins);
+    const QSizeF needed = QSizeF(unwrappedWidth(*shape.text.story), textLayout(shape).bottom())
+                              .grownBy(shape.text.margins);
     shape.setBox({shape.box.topLeft(),
                   QSizeF(shape.text.wraps ? shape.box.width() : needed.width(), needed.height())});
 }

@@ -5,8 +5,14 @@
 
 namespace velquin::standin {
 
-/// The side of a square of the grid pattern.
-constexpr double gridCell = 6;
+constexpr double gridWeight = 0.5;
+
+/// The lines of the grid pattern: first the upright ones, each from the top or the left.
+QList<QLineF> gridLines(const QRectF& box);
+/// Before the shape is flipped and turned.
+QPainterPath outlineOf(const Shape& shape);
+/// Likewise. Empty if it has none.
+QPolygonF arrowheadOf(const Shape& shape);
 
 /// Draws in the coordinates of the shape's box. A hidden shape draws nothing.
 void paintShape(QPainter& painter, const Shape& shape);

@@ -37,6 +37,20 @@ Path Path::ofCurves(const office::Points& points) {
     return path;
 }
 
+Path Path::of(const QPainterPath& outline) {
+    Path path;
+    for (int index = 0; index < outline.elementCount(); ++index) {
+        const QPainterPath::Element element = outline.elementAt(index);
+        if (element.isCurveTo()) {
+            const QPointF control2 = outline.elementAt(++index);
+            path.nodes.append({outline.elementAt(++index), Segment::Curve, element, control2});
+        } else {
+            path.nodes.append({element});
+        }
+    }
+    return path;
+}
+
 bool Path::isClosed() const {
     return nodes.size() > 3 &&
            distance(nodes.front().point, nodes.back().point) < samePointDistance;

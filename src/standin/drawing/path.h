@@ -28,6 +28,8 @@ struct Path {
     /// From a start point and three points for each Bézier segment. Throws office::Error.
     static Path ofCurves(const office::Points& points);
 
+    static Path of(const QPainterPath& outline);
+
     bool isClosed() const;
     QPainterPath painterPath() const;
     void transform(const QTransform& transform);

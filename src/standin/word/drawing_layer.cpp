@@ -16,9 +16,11 @@ bool isInLine(const Shape& shape) {
 }
 
 void assignLevels(const ShapeList& shapes) {
+    // The gaps are for the parts of a shape's likeness.
+    constexpr int gap = 1000;
     int level = 0;
     for (const ShapePtr& shape : shapes)
-        shape->anchoring.level = level++;
+        shape->anchoring.level = std::exchange(level, level + gap);
 }
 
 } // namespace
@@ -68,14 +70,9 @@ QPointF DrawingLayer::originOf(const Shape& shape) const {
     if (isInLine(shape))
         return anchorPlace(shape).caret.topLeft() - shape.bounds().topLeft();
 
-    const QPointF margin = document_.page().textArea().topLeft();
-    QPointF origin(shape.anchoring.horizontal == RelativeTo::Page ? 0 : margin.x(),
-                   shape.anchoring.vertical == RelativeTo::Page ? 0 : margin.y());
-    if (shape.anchoring.vertical == RelativeTo::Text) {
-        const int paragraph = document_.body()->paragraphAt(anchorPosition(shape)).start;
-        origin.setY(document_.layout().placeOf(paragraph).caret.top());
-    }
-    return origin;
+    const int paragraph = document_.body()->paragraphAt(anchorPosition(shape)).start;
+    return originOnPage(shape.anchoring, document_.page(),
+                        document_.layout().placeOf(paragraph).caret.top());
 }
 
 ShapeList DrawingLayer::selectedShapes() const {
@@ -186,6 +183,13 @@ int DrawingLayer::anchorPosition(const Shape& shape) const {
 
 Layout::Place DrawingLayer::anchorPlace(const Shape& shape) const {
     return document_.layout().placeOf(anchorPosition(shape));
+}
+
+QPointF originOnPage(const Anchoring& anchoring, const PageSetup& page, double paragraphTop) {
+    const QPointF margin = page.textArea().topLeft();
+    const double top = anchoring.vertical == RelativeTo::Text ? paragraphTop : margin.y();
+    return {anchoring.horizontal == RelativeTo::Page ? 0 : margin.x(),
+            anchoring.vertical == RelativeTo::Page ? 0 : top};
 }
 
 ShapeList shapesIn(const Fragment& text) {

@@ -6,6 +6,7 @@
 namespace velquin::standin {
 
 class Document;
+struct PageSetup;
 
 /// A document's floating shapes. It holds none of them: each lives in its anchor in the body, and
 /// so is copied, moved and deleted with the text.
@@ -56,6 +57,7 @@ private:
     Document& document_;
 };
 
+QPointF originOnPage(const Anchoring& anchoring, const PageSetup& page, double paragraphTop);
 /// The shapes that are anchored in a text, in its order.
 ShapeList shapesIn(const Fragment& text);
 /// What an anchor takes up in its line: nothing, unless its shape is set in line with the text.

@@ -34,7 +34,7 @@ const QList<int> dashNumbers{0, 2, 5, 6, 8};
 const QList<int> arrowheadNumbers{0, 1, 5, 2};
 const QList<int> sizeNumbers{0, 1, 2};
 
-/// Word gives a member's turning and flipping other names, which not every reader knows.
+/// Word gives a member's turning and flipping other names.
 constexpr std::pair<const char*, const char*> memberNames[] = {
     {"fFlipH", "fRelFlipH"}, {"fFlipV", "fRelFlipV"}, {"rotation", "relRotation"}};
 
@@ -110,14 +110,6 @@ QTransform mapping(const QRectF& from, const QRectF& to) {
         .translate(-from.x(), -from.y());
 }
 
-QRectF turnedIfOnItsSide(const Shape& shape, QRectF box) {
-    const QPointF middle = box.center();
-    if (shape.liesOnItsSide())
-        box = box.transposed();
-    box.moveCenter(middle);
-    return box;
-}
-
 QRectF scaled(const QRectF& box, double factor) {
     return {box.topLeft() * factor, box.size() * factor};
 }
@@ -183,7 +175,7 @@ Path readPath(const ValueReader& read, const QRectF& box) {
 int kindOf(const Shape& shape) {
     switch (shape.type) {
     case ShapeType::Freeform: return kind::freeform;
-    case ShapeType::Line: return kind::line;
+    case ShapeType::Line: return kind::connector;
     case ShapeType::TextBox: return kind::textBox;
     case ShapeType::Picture: return kind::picture;
     default: return shape.form == AutoShape::Oval ? kind::oval : kind::rectangle;
@@ -274,7 +266,7 @@ ShapePtr shapeIn(const ShapeRecord& record, const QRectF& filed) {
     shape->rotateBy(0);
     shape->givenName = record.properties["wzName"];
     shape->visible = read.number("fHidden") == 0;
-    shape->box = turnedIfOnItsSide(*shape, filed.normalized());
+    shape->box = filed.normalized();
     if (!record.isGroup) {
         readContent(read, record, *shape);
         return shape;
@@ -291,7 +283,7 @@ ShapePtr shapeIn(const ShapeRecord& record, const QRectF& filed) {
 } // namespace
 
 QRectF filedRectangle(const Shape& shape) {
-    return scaled(turnedIfOnItsSide(shape, shape.box), twipsPerPoint);
+    return scaled(shape.box, twipsPerPoint);
 }
 
 ShapeProperties propertiesOf(const Shape& shape, bool inGroup) {
@@ -310,7 +302,7 @@ ShapeProperties propertiesOf(const Shape& shape, bool inGroup) {
     if (inGroup) {
         writeRectangle(write, "rel", filedRectangle(shape));
         for (const auto& [name, memberName] : memberNames)
-            properties[memberName] = properties.value(name);
+            properties[memberName] = properties.take(name);
     } else {
         write("posrelh", static_cast<int>(shape.anchoring.horizontal));
         write("posrelv", static_cast<int>(shape.anchoring.vertical));

@@ -10,7 +10,7 @@ namespace velquin::standin {
 
 using ShapeProperties = QMap<QString, QString>;
 
-/// In twips. A shape that lies on its side is filed under its box turned by a quarter.
+/// The box in twips.
 QRectF filedRectangle(const Shape& shape);
 /// All but the rectangle of a shape that is in no group, the picture, the text and the members.
 ShapeProperties propertiesOf(const Shape& shape, bool inGroup);

@@ -2,6 +2,7 @@
 
 #include "richtext/rtf_writer.h"
 #include "standin/word/rtf_output.h"
+#include "standin/word/shape_likeness.h"
 
 namespace velquin::standin {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 using richtext::RtfWord;
 using richtext::RtfWriter;
 using word::Wrap;
+
+constexpr const char* trueShapeWord = "trueshape";
+constexpr const char* likenessMark = "fLikeness";
 
 // In the order of the numbers of `word::RelativeTo`.
 constexpr std::array horizontalOrigins{"shpbxmargin", "shpbxpage", "shpbxcolumn"};
@@ -34,10 +38,15 @@ RtfWriter& openValue(RtfWriter& rtf, const QString& name) {
     return rtf.open("sp").open("sn").text(name).close().open("sv");
 }
 
-void writeWithin(RtfWriter& rtf, const Shape& shape, bool inGroup) {
+enum class Role { Whole, Member, Likeness };
+
+void writeAs(Role role, RtfWriter& rtf, const Shape& shape) {
+    const bool inGroup = role == Role::Member;
     rtf.open(shape.members.empty() ? "shp" : "shpgrp").openIgnorable("shpinst");
     if (!inGroup)
         writePlacement(rtf, shape);
+    if (role == Role::Likeness)
+        openValue(rtf, likenessMark).text(u"1").close().close();
     const ShapeProperties properties = propertiesOf(shape, inGroup);
     for (auto property = properties.begin(); property != properties.end(); ++property)
         openValue(rtf, property.key()).text(property.value()).close().close();
@@ -50,7 +59,7 @@ void writeWithin(RtfWriter& rtf, const Shape& shape, bool inGroup) {
         rtf.close();
     }
     for (const ShapePtr& member : shape.members)
-        writeWithin(rtf, *member, true);
+        writeAs(Role::Member, rtf, *member);
     rtf.close().close();
 }
 
@@ -64,14 +73,19 @@ bool takeOrigin(const RtfWord& word, const auto& words, word::RelativeTo& origin
 } // namespace
 
 void writeShape(RtfWriter& rtf, const Shape& shape) {
-    writeWithin(rtf, shape, false);
+    if (!needsLikeness(shape))
+        return writeAs(Role::Whole, rtf, shape);
+    writeAs(Role::Whole, rtf.openIgnorable(trueShapeWord), shape);
+    rtf.close();
+    for (const ShapePtr& part : likenessOf(shape))
+        writeAs(Role::Likeness, rtf, *part);
 }
 
 bool ShapeRtfReader::takeShapeWord(const RtfWord& word) {
     if (word.name == "shp" || word.name == "shpgrp")
         readShape(word.name == "shpgrp");
     else if (open_.empty())
-        return false;
+        return word.name == trueShapeWord;
     else if (word.name == "sn")
         propertyName_ = readGroupText().trimmed();
     else if (word.name == "sv")
@@ -90,6 +104,8 @@ void ShapeRtfReader::readShape(bool isGroup) {
     readText();
     ShapeRecord record = std::move(open_.back());
     open_.pop_back();
+    if (record.properties.contains(likenessMark))
+        return;
     if (!open_.empty())
         open_.back().members.push_back(std::move(record));
     else if (ShapePtr shape = shapeOf(record))
