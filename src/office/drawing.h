@@ -92,6 +92,16 @@ public:
     void setCropRight(double width) const { put("CropRight", width); }
 };
 
+/// The members that a text frame has in either application.
+class TextMargins : public Typed<"TextFrame"> {
+public:
+    using Typed::Typed;
+    void setMarginLeft(double margin) const { put("MarginLeft", margin); }
+    void setMarginRight(double margin) const { put("MarginRight", margin); }
+    void setMarginTop(double margin) const { put("MarginTop", margin); }
+    void setMarginBottom(double margin) const { put("MarginBottom", margin); }
+};
+
 /// The members that a shape and a range of shapes have alike, in either application.
 template <KindName Kind>
 class Drawn : public Typed<Kind> {
@@ -134,6 +144,19 @@ public:
     void scaleHeight(double factor, ScaleFrom from = ScaleFrom::TopLeft) const {
         this->call("ScaleHeight", {factor, false, from});
     }
+};
+
+/// The members that a range of shapes has beyond those of `Base`, in either application.
+template <class Base, class Shape, class ShapeRange>
+class Several : public Base {
+public:
+    using Base::Base;
+
+    int count() const { return this->template get<int>("Count"); }
+    Shape item(int index) const { return this->template call<Shape>("Item", {index}); }
+    Shape group() const { return this->template call<Shape>("Group"); }
+    /// Returns the former members.
+    ShapeRange ungroup() const { return this->template call<ShapeRange>("Ungroup"); }
 };
 
 } // namespace velquin::office

@@ -173,14 +173,10 @@ public:
     }
 };
 
-class TextFrame : public Typed<"TextFrame"> {
+class TextFrame : public office::TextMargins {
 public:
-    using Typed::Typed;
+    using TextMargins::TextMargins;
     Range textRange() const { return get<Range>("TextRange"); }
-    void setMarginLeft(double margin) const { put("MarginLeft", margin); }
-    void setMarginRight(double margin) const { put("MarginRight", margin); }
-    void setMarginTop(double margin) const { put("MarginTop", margin); }
-    void setMarginBottom(double margin) const { put("MarginBottom", margin); }
 };
 
 class WrapFormat : public Typed<"WrapFormat"> {
@@ -228,14 +224,9 @@ public:
     using Collection::Collection;
 };
 
-class ShapeRange : public Floating<"ShapeRange"> {
+class ShapeRange : public office::Several<Floating<"ShapeRange">, Shape, ShapeRange> {
 public:
-    using Floating::Floating;
-    int count() const { return get<int>("Count"); }
-    Shape item(int index) const { return call<Shape>("Item", {index}); }
-    Shape group() const { return call<Shape>("Group"); }
-    /// Returns the former members.
-    ShapeRange ungroup() const { return call<ShapeRange>("Ungroup"); }
+    using Several::Several;
 };
 
 class FreeformBuilder : public Typed<"FreeformBuilder"> {

@@ -3,10 +3,10 @@
 #include "standin/word/drawing_layer.h"
 #include "standin/word/rtf_input.h"
 #include "standin/word/rtf_output.h"
+#include "support/image_match.h"
 #include "support/libre_office.h"
 #include "support/shape_view.h"
 #include "support/word_fixture.h"
-#include "support/image_match.h"
 
 #include <QPainter>
 
@@ -163,8 +163,9 @@ TEST_F(WordShapes, ComeBackFromAFileAsTheyWere) {
     EXPECT_THAT(textsOf(seen()), ElementsAre("点燃", "H2O"));
     for (std::size_t index = 0; index < before.size(); ++index) {
         const standin::Shape &is = *after[index], &was = *before[index];
-        EXPECT_EQ(std::tie(is.type, is.givenName, is.visible, is.fill, is.stroke, is.anchoring),
-                  std::tie(was.type, was.givenName, was.visible, was.fill, was.stroke, was.anchoring));
+        EXPECT_EQ(
+            std::tie(is.type, is.givenName, is.visible, is.fill, is.stroke, is.anchoring),
+            std::tie(was.type, was.givenName, was.visible, was.fill, was.stroke, was.anchoring));
     }
 }
 
@@ -177,7 +178,6 @@ TEST_F(WordShapes, LookTheSameInLibreOffice) {
     const double scale = ours.width() / standinDocument().page().size.width();
     painter.scale(scale, scale);
     standinDocument().paintPage(painter, 0);
-    ours.save("/tmp/dr_ours.png"); theirs.save("/tmp/dr_theirs.png");
     EXPECT_LT(shareOfStrayInk(ours, theirs), 0.02);
 }
 

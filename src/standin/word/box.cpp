@@ -42,19 +42,24 @@ double scriptRise(richtext::Script script) {
 Box pictureBox(const InlinePicture& picture, int rise) {
     const QSizeF size = picture.size();
     const QRectF place({0, -size.height() - rise}, size);
-    return {size.width(), std::max(0.0, -place.top()), std::max(0.0, place.bottom()),
-            [place, image = picture.image()](QPainter& painter) {
-                // Painting alone would skip pixels of a much larger image, and thin lines with
-                // them.
-                const QSize pixels = painter.deviceTransform().mapRect(place).size().toSize();
-                const bool shrinks = !pixels.isEmpty() && pixels.width() < image.width();
-                painter.drawImage(place, shrinks ? image.scaled(pixels, Qt::IgnoreAspectRatio,
-                                                                Qt::SmoothTransformation)
-                                                 : image);
-            }};
+    return {
+        size.width(), std::max(0.0, -place.top()), std::max(0.0, place.bottom()),
+        [place, image = picture.image()](QPainter& painter) { paintImage(painter, place, image); }};
 }
 
 } // namespace
+
+// Painting alone would skip pixels of a much larger image, and thin lines with them.
+void paintImage(QPainter& painter, const QRectF& place, const QImage& image) {
+    const QTransform toDevice = painter.deviceTransform();
+    const QSize pixels = QSizeF(toDevice.map(QLineF(place.topLeft(), place.topRight())).length(),
+                                toDevice.map(QLineF(place.topLeft(), place.bottomLeft())).length())
+                             .toSize();
+    const bool shrinks = !pixels.isEmpty() && pixels.width() < image.width();
+    painter.drawImage(
+        place,
+        shrinks ? image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image);
+}
 
 void Box::drawAt(QPainter& painter, QPointF origin) const {
     if (!draw)

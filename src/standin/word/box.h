@@ -4,7 +4,9 @@
 
 #include <functional>
 
+class QImage;
 class QPainter;
+class QRectF;
 
 namespace velquin::standin {
 
@@ -25,6 +27,8 @@ struct PlacedBox {
     Box box;
     QPointF origin;
 };
+
+void paintImage(QPainter& painter, const QRectF& place, const QImage& image);
 
 /// The box around all of the parts.
 Box combined(std::vector<PlacedBox> parts);

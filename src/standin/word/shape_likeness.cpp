@@ -20,7 +20,8 @@ ShapePtr arrowheadLikeness(const Shape& shape, QPolygonF head) {
         head << head.front();
     const ShapePtr likeness = polylineOn(shape, head);
     likeness->fill.color = shape.stroke.color;
-    likeness->stroke = {.visible = isOpen, .color = shape.stroke.color, .weight = shape.stroke.weight};
+    likeness->stroke = {
+        .visible = isOpen, .color = shape.stroke.color, .weight = shape.stroke.weight};
     return likeness;
 }
 
