@@ -2,6 +2,7 @@
 
 #include "standin/word/application.h"
 #include "standin/word/served_application.h"
+#include "standin/word/word_window.h"
 
 namespace velquin::standin {
 
@@ -29,6 +30,8 @@ office::ObjectPtr Office::startWord() {
     const auto word = std::make_shared<WordApplication>(mirror_, [this](WordApplication& ended) {
         std::erase_if(words_, [&](const auto& running) { return running.get() == &ended; });
     });
+    if (windows_ == Windows::Shown)
+        word->setDisplay(std::make_unique<WordWindow>(*word));
     words_.push_back(word);
     return serveApplication(*word);
 }

@@ -39,6 +39,17 @@ Value Arguments::value(std::string_view name, const Value& fallback) const {
 }
 
 Value ServedObject::invoke(const office::Request& request) {
+    try {
+        return dispatch(request);
+    } catch (const office::Error&) {
+        throw;
+    } catch (const Failure& failure) {
+        // A file or the clipboard failed Office, and the caller hears of it from Office.
+        throw office::Error(failure.description());
+    }
+}
+
+Value ServedObject::dispatch(const office::Request& request) {
     requireAlive();
     const auto found = members_.find(request.member);
     if (found == members_.end())

@@ -59,6 +59,8 @@ private:
         Setter set;
     };
 
+    Value dispatch(const office::Request& request);
+
     std::map<std::string_view, Member> members_;
 };
 

@@ -18,7 +18,7 @@ constexpr double fontDescent = 0.2;
 constexpr double scriptSize = 0.65;
 constexpr double superscriptRise = 0.36;
 constexpr double subscriptDrop = 0.14;
-constexpr double underlineDrop = 0.13;
+constexpr double underlineDrop = 0.07;
 constexpr double underlineWeight = 0.05;
 
 QFont designFont(const CharacterFormat& format) {

@@ -46,6 +46,11 @@ void Document::setView(const ViewState& view) {
     application_.display().refresh();
 }
 
+void Document::setZoom(int percentage) {
+    view_.zoom = percentage;
+    selectionMoved();
+}
+
 void Document::markChanged() {
     saved_ = false;
     layout_.reset();

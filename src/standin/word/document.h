@@ -66,6 +66,8 @@ public:
 
     const ViewState& view() const { return view_; }
     void setView(const ViewState& view);
+    /// Keeps the selection in sight.
+    void setZoom(int percentage);
 
     const std::shared_ptr<Template>& attachedTemplate() const { return template_; }
     void attachTemplate(std::shared_ptr<Template> attached) { template_ = std::move(attached); }

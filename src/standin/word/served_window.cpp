@@ -12,10 +12,7 @@ public:
         property(
             "Percentage", [this] { return owner().view().zoom; },
             [this](const Value& percentage) {
-                ViewState view = owner().view();
-                view.zoom = within(percentage.toInt(), ViewState::leastZoom, ViewState::mostZoom);
-                view.seeksSelection = true;
-                owner().setView(view);
+owner().setZoom(within(percentage.toInt(), ViewState::leastZoom, ViewState::mostZoom));
             });
     }
 };

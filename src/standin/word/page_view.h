@@ -1,0 +1,46 @@
+#pragma once
+
+#include "standin/word/display.h"
+
+#include <QAbstractScrollArea>
+
+namespace velquin::standin {
+
+class Document;
+class Viewport;
+class WordApplication;
+
+/// The pages of the document that an application shows, white on grey, to click and type in.
+class PageView : public QAbstractScrollArea {
+public:
+    explicit PageView(WordApplication& application);
+
+    /// Catches up with the document.
+    void refresh();
+    /// Where this view and its window are.
+    ScreenPlace place() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    struct PagePoint {
+        int page = 0;
+        QPointF point;
+    };
+
+    PagePoint pagePointAt(Document& document, QPointF inViewport) const;
+    void selectTo(Document& document, const PagePoint& at, bool extend);
+    void followScrollBars();
+
+    WordApplication& application_;
+};
+
+} // namespace velquin::standin

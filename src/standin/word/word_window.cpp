@@ -1,0 +1,206 @@
+#include "standin/word/word_window.h"
+
+#include "standin/word/application.h"
+#include "standin/word/page_view.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace velquin::standin {
+namespace {
+
+constexpr char fileFilter[] = "RTF 文档 (*.rtf *.doc)";
+
+} // namespace
+
+WordWindow::WordWindow(WordApplication& application)
+    : application_(application), pages_(new PageView(application)), tabs_(new QTabBar),
+      zoom_(new QSpinBox) {
+    setObjectName("standinWord");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    buildToolBar();
+    buildTabs();
+
+    auto* centre = new QWidget;
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(tabs_);
+    column->addWidget(pages_);
+    setCentralWidget(centre);
+    pages_->setFocus();
+    resize(QSize(1000, 760).boundedTo(screen()->availableSize() * 0.9));
+
+    catchUpTimer_.setSingleShot(true);
+    catchUpTimer_.callOnTimeout(this, &WordWindow::catchUp);
+}
+
+void WordWindow::buildToolBar() {
+    tools_ = addToolBar("工具");
+    tools_->setMovable(false);
+    // The window's own actions, so that their keys work while the tool bar is hidden.
+    tools_->addAction(addAction("新建", QKeySequence::New, this, [this] { application_.addDocument(); }));
+    tools_->addAction(addAction("打开", QKeySequence::Open, this, &WordWindow::openDocument));
+    tools_->addAction(addAction("保存", QKeySequence::Save, this, [this] {
+        if (Document* document = application_.shownDocument())
+            save(*document);
+    }));
+    tools_->addSeparator();
+
+    zoom_->setObjectName("zoom");
+    zoom_->setRange(ViewState::leastZoom, ViewState::mostZoom);
+    zoom_->setSingleStep(10);
+    zoom_->setPrefix("显示比例 ");
+    zoom_->setSuffix("%");
+    zoom_->setKeyboardTracking(false);
+    tools_->addWidget(zoom_);
+    connect(zoom_, &QSpinBox::valueChanged, this, [this](int zoom) {
+        if (Document* document = application_.shownDocument())
+            document->setZoom(zoom);
+    });
+}
+
+void WordWindow::buildTabs() {
+    tabs_->setTabsClosable(true);
+    tabs_->setExpanding(false);
+    tabs_->setDocumentMode(true);
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int tab) {
+        if (const auto documents = tabbedDocuments(); tab >= 0 && tab < std::ssize(documents))
+            application_.activate(*documents[tab]);
+    });
+    connect(tabs_, &QTabBar::tabCloseRequested, this, [this](int tab) {
+        if (const auto documents = tabbedDocuments(); tab < std::ssize(documents))
+            closeDocument(*documents[tab]);
+    });
+}
+
+ScreenPlace WordWindow::place() const {
+    return pages_->place();
+}
+
+void WordWindow::refresh() {
+    if (isVisible() != application_.appearance().visible)
+        setVisible(application_.appearance().visible);
+    if (isVisible())
+        catchUpTimer_.start();
+}
+
+void WordWindow::setMaximized(bool maximized) {
+    setWindowState(windowState().setFlag(Qt::WindowMaximized, maximized));
+}
+
+void WordWindow::catchUp() {
+    const WordApplication::Appearance& appearance = application_.appearance();
+    const Document* shown = application_.shownDocument();
+    const ViewState view = shown ? shown->view() : ViewState();
+    setWindowTitle((shown ? shown->name() + " - " : "") + appearance.caption);
+    if (isFullScreen() != view.fullScreen)
+        setWindowState(windowState().setFlag(Qt::WindowFullScreen, view.fullScreen));
+    tools_->setVisible(!view.fullScreen);
+    tabs_->setVisible(!view.fullScreen);
+    if (zoom_->value() != view.zoom)
+        zoom_->setValue(view.zoom);
+    listDocuments();
+    pages_->viewport()->setUpdatesEnabled(appearance.screenUpdating);
+    pages_->refresh();
+}
+
+std::vector<std::shared_ptr<Document>> WordWindow::tabbedDocuments() const {
+    auto documents = application_.documents();
+    std::erase_if(documents, [](const auto& document) { return !document->view().visible; });
+    std::ranges::sort(documents, {}, &Document::fullName);
+    return documents;
+}
+
+void WordWindow::listDocuments() {
+    const auto documents = tabbedDocuments();
+    while (tabs_->count() > std::ssize(documents))
+        tabs_->removeTab(0);
+    for (int tab = 0; tab < std::ssize(documents); ++tab) {
+        const Document& document = *documents[tab];
+        if (tab == tabs_->count())
+            tabs_->addTab({});
+        tabs_->setTabText(tab, document.name() + (document.isSaved() ? "" : " *"));
+        if (&document == application_.shownDocument())
+            tabs_->setCurrentIndex(tab);
+    }
+}
+
+void WordWindow::openDocument() {
+    const QString path = QFileDialog::getOpenFileName(this, "打开", {}, fileFilter);
+    if (!path.isEmpty())
+        reportingFailure([&] { application_.openDocument(path); });
+}
+
+bool WordWindow::save(Document& document) {
+    QString path = document.fullName();
+    if (!document.hasFile()) {
+        QFileDialog dialog(this, "另存为", document.name() + ".rtf", fileFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("rtf");
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        path = dialog.selectedFiles().constFirst();
+    }
+    return reportingFailure([&] { document.saveAs(path); });
+}
+
+bool WordWindow::closeDocument(Document& document) {
+    if (!document.isSaved() && !offerToSave(document.name(), [&] { return save(document); }))
+        return false;
+    // A template is unloaded with the last document that it is attached to.
+    const std::shared_ptr<Template>& attached = document.attachedTemplate();
+    const auto saveTemplate = [&] { return reportingFailure([&] { attached->save(); }); };
+    if (!attached->isSaved() && attached.use_count() == 1 &&
+        !offerToSave(QFileInfo(attached->fullName()).fileName(), saveTemplate))
+        return false;
+    application_.close(document);
+    return true;
+}
+
+bool WordWindow::offerToSave(const QString& name, const std::function<bool()>& save) {
+    QMessageBox question(QMessageBox::Warning, application_.appearance().caption,
+                         QString("是否保存对“%1”的更改？").arg(name),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.button(QMessageBox::Save)->setText("保存");
+    question.button(QMessageBox::Discard)->setText("不保存");
+    question.button(QMessageBox::Cancel)->setText("取消");
+    const int answer = question.exec();
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
+bool WordWindow::reportingFailure(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const Failure& failure) {
+        QMessageBox::warning(this, application_.appearance().caption, failure.description());
+        return false;
+    }
+}
+
+void WordWindow::closeEvent(QCloseEvent* event) {
+    for (const auto& document : tabbedDocuments()) {
+        if (!closeDocument(*document)) {
+            event->ignore();
+            return;
+        }
+    }
+    // The application owns this window, which must outlive its own event.
+    QTimer::singleShot(0, QCoreApplication::instance(), [word = application_.weak_from_this()] {
+        if (const auto running = word.lock())
+            running->quit();
+    });
+}
+
+} // namespace velquin::standin

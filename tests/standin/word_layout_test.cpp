@@ -1,0 +1,57 @@
+#include "word_test.h"
+
+#include "standin/word/equation.h"
+
+namespace velquin::standin {
+namespace {
+
+using WordLayout = StandinWordTest;
+
+Box formula(const QString& code) {
+    const Fragment text =
+        Fragment{{mark::fieldBegin}} + toFragment(" EQ " + code) + Fragment{{mark::fieldEnd}};
+    return equationBox(text, fieldFrom(text, 0));
+}
+
+TEST(Equation, StacksRaisesAndOverlaysItsArguments) {
+    const Box plain = formula("abc");
+    EXPECT_GT(formula(R"(\F(abc,(a,b)))").height(), 2 * plain.height());
+    EXPECT_GT(formula(R"(\f(1,\R(3,\F(a,b))))").descent, formula(R"(\F(1,2))").descent);
+    EXPECT_DOUBLE_EQ(formula(R"(\s\up 9(abc))").ascent, plain.ascent + 9);
+    EXPECT_DOUBLE_EQ(formula(R"(\* jc2 \* "Font:A B" \* hps20 \o\ad(\s\up 9(+),abc))").width,
+                     plain.width);
+    const Box system = formula(R"(\B\lc\{(\a\al\co2(abc,,a,)))");
+    EXPECT_DOUBLE_EQ(system.width, formula("{abc").width);
+    EXPECT_DOUBLE_EQ(system.height(), 2 * plain.height());
+}
+
+TEST(Equation, ShowsAnErrorForACodeThatMakesNoSense) {
+    CharacterFormat bold;
+    bold.bold = true;
+    for (const QString& code : QStringList{R"(\F(a,b,c))", R"(\F(a,b)", R"(\q(a))", R"(\F(a\b,c))",
+                                           R"(\F)", QString(R"(\R()").repeated(5000)})
+        EXPECT_EQ(formula(code).width, textBox("错误!", bold).width) << code.left(20).toStdString();
+}
+
+TEST_F(WordLayout, TextFlowsOverLinesAndPagesAndTheViewFollowsTheCaret) {
+    const auto caret = [&] {
+        return QPointF(selection.information(word::Information::HorizontalPositionOnPage),
+                       selection.information(word::Information::VerticalPositionOnPage));
+    };
+    EXPECT_EQ(caret(), QPointF(90, 72));
+    selection.typeText(QString(41, u'字'));
+    EXPECT_NEAR(caret().x(), 90 + 2 * 10.5, 0.1);
+    EXPECT_GT(caret().y(), 72 + 10.5);
+
+    const word::Window window = document.activeWindow();
+    selection.typeText(QString(100, '\n'));
+    EXPECT_EQ(standinDocument().layout().pageCount(), 3);
+    EXPECT_TRUE(ScreenPlace().view.contains(window.getPoint(selection.range()).topLeft()));
+    EXPECT_GT(window.verticalPercentScrolled(), 40);
+    window.setVerticalPercentScrolled(10);
+    EXPECT_EQ(window.verticalPercentScrolled(), 10);
+    EXPECT_THROW(window.getPoint(selection.range()), office::Error);
+}
+
+} // namespace
+} // namespace velquin::standin
