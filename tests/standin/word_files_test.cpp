@@ -1,9 +1,8 @@
-#include "word_test.h"
-
 #include "richtext/clipboard.h"
 #include "richtext/notation.h"
 #include "richtext/picture.h"
 #include "support/libre_office.h"
+#include "word_test.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -84,7 +83,9 @@ TEST_F(WordFiles, LibreOfficeReadsWhatIsSaved) {
 }
 
 TEST_F(WordFiles, AFormulaComesBackAsAPictureThatCanBeCroppedToIt) {
-    const auto across = [&] { return selection.information(word::Information::HorizontalPositionOnPage); };
+    const auto across = [&] {
+        return selection.information(word::Information::HorizontalPositionOnPage);
+    };
     addField(R"(EQ \F(a+b,2))");
     const double right = across();
     selection.moveLeft(1, word::Movement::Extend);

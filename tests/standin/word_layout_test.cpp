@@ -1,6 +1,5 @@
-#include "word_test.h"
-
 #include "standin/word/equation.h"
+#include "word_test.h"
 
 namespace velquin::standin {
 namespace {

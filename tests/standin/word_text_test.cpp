@@ -1,6 +1,5 @@
-#include "word_test.h"
-
 #include "richtext/rtf.h"
+#include "word_test.h"
 
 namespace velquin::standin {
 namespace {
@@ -29,9 +28,11 @@ TEST_F(WordText, EditsAndMovesAsWordDoes) {
         {"a«bc»d", [&] { selection.moveLeft(1); }, "a|bcd"},
         {"«a»bcd", [&] { selection.moveRight(2); }, "ab|cd"},
         {"a|b", [&] { selection.moveRight(9); }, "ab|"},
-        {"ab|c", [&] { selection.moveLeft(2, Movement::Extend), selection.moveRight(1, Movement::Extend); },
+        {"ab|c",
+         [&] { selection.moveLeft(2, Movement::Extend), selection.moveRight(1, Movement::Extend); },
          "a«b»c"},
-        {"a\nb|c\nd", [&] { selection.endKey(Unit::Line), selection.homeKey(Unit::Line, Movement::Extend); },
+        {"a\nb|c\nd",
+         [&] { selection.endKey(Unit::Line), selection.homeKey(Unit::Line, Movement::Extend); },
          "a\n«bc»\nd"},
         {"a|b", [&] { selection.setRange(7, 9); }, "ab|"},
     };
@@ -108,7 +109,8 @@ TEST_F(WordText, PageFieldsFollowThePagesAndUnlinkToTheirResults) {
 }
 
 TEST_F(WordText, WhatHasBeenClosedFails) {
-    const auto reasonOf = [](const std::function<void()>& call) -> std::optional<office::Error::Reason> {
+    const auto reasonOf =
+        [](const std::function<void()>& call) -> std::optional<office::Error::Reason> {
         try {
             call();
             return std::nullopt;

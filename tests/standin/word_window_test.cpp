@@ -1,6 +1,5 @@
-#include "word_test.h"
-
 #include "standin/word/word_window.h"
+#include "word_test.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -12,7 +12,8 @@ public:
         property(
             "Percentage", [this] { return owner().view().zoom; },
             [this](const Value& percentage) {
-owner().setZoom(within(percentage.toInt(), ViewState::leastZoom, ViewState::mostZoom));
+                owner().setZoom(
+                    within(percentage.toInt(), ViewState::leastZoom, ViewState::mostZoom));
             });
     }
 };

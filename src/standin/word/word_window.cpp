@@ -48,7 +48,8 @@ void WordWindow::buildToolBar() {
     tools_ = addToolBar("工具");
     tools_->setMovable(false);
     // The window's own actions, so that their keys work while the tool bar is hidden.
-    tools_->addAction(addAction("新建", QKeySequence::New, this, [this] { application_.addDocument(); }));
+    tools_->addAction(
+        addAction("新建", QKeySequence::New, this, [this] { application_.addDocument(); }));
     tools_->addAction(addAction("打开", QKeySequence::Open, this, &WordWindow::openDocument));
     tools_->addAction(addAction("保存", QKeySequence::Save, this, [this] {
         if (Document* document = application_.shownDocument())
