@@ -45,6 +45,11 @@ void paintSelection(QPainter& painter, const Document& document, int page) {
     }
 }
 
+word::WindowState stateOf(const QWidget& window) {
+    using enum word::WindowState;
+    return window.isMinimized() ? Minimized : window.isMaximized() ? Maximized : Normal;
+}
+
 void setScrollBar(QScrollBar& bar, double extent, int view, double scrolled) {
     bar.setRange(0, std::max(0, qRound(extent) - view));
     bar.setPageStep(view);
@@ -87,7 +92,7 @@ ScreenPlace PageView::place() const {
     };
     return {physical(window()->frameGeometry()),
             physical({viewport()->mapToGlobal(QPoint()), viewport()->size()}),
-            richtext::pixelsPerPoint * ratio};
+            richtext::pixelsPerPoint * ratio, stateOf(*window())};
 }
 
 void PageView::paintEvent(QPaintEvent*) {
