@@ -12,9 +12,25 @@
 #include <QTreeView>
 
 namespace velquin::materials {
+namespace {
+
+/// Gives every folder our own icon, as not every desktop has one to offer.
+class FolderModel final : public QFileSystemModel {
+public:
+    using QFileSystemModel::QFileSystemModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        return role == Qt::DecorationRole ? QVariant(icon_) : QFileSystemModel::data(index, role);
+    }
+
+private:
+    QIcon icon_ = commonIcon(widgets::CommonIcon::Folder);
+};
+
+} // namespace
 
 FolderPage::FolderPage(const QString& stockFolder)
-    : stockFolder_(stockFolder), folders_(new QFileSystemModel(this)), ExpTree(new QTreeView) {
+    : stockFolder_(stockFolder), folders_(new FolderModel(this)), ExpTree(new QTreeView) {
     folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     // A watched folder cannot be renamed on Windows, nor its drive be ejected.
     folders_->setOption(QFileSystemModel::DontWatchForChanges);

@@ -51,6 +51,7 @@ public:
     Cell(int index, QWidget* parent) : PictureCell(widgets::indexedName("img", index), parent) {
         setFixedSize(side, side);
         setContentsMargins(padding, padding, padding, padding);
+        widgets::setColors(*this, colors::paper);
         setMouseTracking(true);
     }
 
@@ -102,8 +103,6 @@ void ItemGrid::setCells(const QList<CellContent>& contents) {
 
 void ItemGrid::setCurrent(int cell) {
     current_ = cell;
-    for (int index = 0; index < img.size(); ++index)
-        widgets::setColors(*img[index], index == cell ? colors::paleBlue : colors::paper);
     hover(cell);
 }
 

@@ -22,7 +22,7 @@ public:
 
     /// The cells that are left over are hidden.
     void setCells(const QList<CellContent>& contents);
-    /// Tints the cell and puts the focus frame on it.
+    /// Puts the focus frame on the cell.
     void setCurrent(int cell);
     /// Lends the focus frame to a cell until the mouse leaves the grid.
     void hover(int cell);

@@ -13,8 +13,16 @@
 #include <QScreen>
 
 namespace velquin::materials {
+namespace {
 
 using widgets::Drop;
+
+void requireReadable(const QImage& picture) {
+    if (picture.isNull())
+        throw Failure("无法读取图片。");
+}
+
+} // namespace
 
 PickUp::PickUp(QWidget& library, MaterialTarget& target, const ItemEntries& entries)
     : library_(library), target_(target), entries_(entries),
@@ -43,14 +51,17 @@ bool PickUp::prepare() {
 
 void PickUp::takeItem(const store::Material& item, QPoint position) {
     const QByteArray& preview = item.content.preview;
+    if (preview.isEmpty())
+        return;
+    const QImage image = richtext::decodePicture(preview, largestGhost());
     int zoom = 100;
-    if (preview.isEmpty() || !tryStep([&] { zoom = target_.zoom(); }))
+    if (!tryStep([&] { zoom = target_.zoom(); }) || !tryStep([&] { requireReadable(image); }))
         return;
     const QSizeF twips =
         itemGhostSize(richtext::naturalSize(preview) * widgets::twipsPerPoint,
                       entries_.hasEntry(item) ? item.content.twips : QSizeF(), zoom);
     carried_ = item;
-    carry(richtext::decodePicture(preview, largestGhost()), twips, position);
+    carry(image, twips, position);
 }
 
 void PickUp::takeFile(const QString& path, QPoint position) {
@@ -58,8 +69,7 @@ void PickUp::takeFile(const QString& path, QPoint position) {
     const PictureFile file = loadPictureFile(path, largestGhost());
     QSizeF twips = file.twips;
     const bool goesOn = tryStep([&] {
-        if (file.image.isNull())
-            throw Failure("无法读取图片。");
+        requireReadable(file.image);
         twips = target_.shownSize(file);
     });
     if (!goesOn || file.image.isNull())

@@ -135,6 +135,27 @@ TEST_F(ItemDrop, AFileIsMeasuredWithoutTouchingTheSelectedTextAndDraggedWithoutA
     EXPECT_EQ(shapes().front()->anchoring.wrap, word::Wrap::TopAndBottom);
 }
 
+TEST_F(ItemDrop, ATargetWithAFailureTextEndsThePickUpBeforeTheCellIsSelected) {
+    struct Absent final : MaterialTarget {
+        void prepare() override { throw Failure("closed"); }
+        int zoom() override { return 100; }
+        QSizeF shownSize(const PictureFile&) override { return {}; }
+        QString pickUpFailureText() const override { return "open one"; }
+        bool isMinimized() override { return false; }
+        void placeEntry(const QString&, const widgets::Drop&) override {}
+        AfterDrop placePreview(const QByteArray&, const widgets::Drop&) override { return {}; }
+        void placeFile(const QString&, const widgets::Drop&) override {}
+    } absent;
+    addItem("a");
+    addItem("b");
+    window = std::make_unique<frmPic>(store.cnDB, session, absent);
+    const MouseDrag press(cell(1));
+    EXPECT_EQ(dialogs.takeTexts(), QStringList{"open one"});
+    EXPECT_EQ(name(), "a");
+    EXPECT_FALSE(ghost());
+    window.reset();
+}
+
 TEST_F(ItemDrop, AFailedAttachKeepsTheLibrarysTemplate) {
     openWithShapeItem();
     session.activeDocument().application().documents().add();
