@@ -65,8 +65,8 @@ frmGSh::frmGSh(const Edition& edition, InputLine* line, inputbar::Connectors& co
     connect(txtInput, &QWidget::customContextMenuRequested, this,
             [this] { popUpAtMouse(menus_.m_txt); });
     connect(tools_, &ToolStrip::hoverIn, txtInput, &InputLine::showHint);
-    connect(tools_, &ToolStrip::hoverOut, this,
-            [this, hint = edition.idleHint] { txtInput->showHint(hint); });
+    connect(tools_, &ToolStrip::hoverOut, line,
+            [line, hint = edition.idleHint] { line->showHint(hint); });
     connect(menus_.m_xkIME, &QAction::triggered, txtInput, &InputLine::setImeOn);
     connect(menus_.m_settings, &QAction::toggled, this,
             guarded([this](bool shown) { showSettings(shown); }));

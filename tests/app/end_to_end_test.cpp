@@ -1,0 +1,79 @@
+#include "richtext/rtf.h"
+#include "store/program_folder.h"
+#include "support/desktop.h"
+#include "support/libre_office.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velquin::app {
+namespace {
+
+using test::eventually;
+
+constexpr auto barTitle = "^Velquin 理化";
+constexpr auto documentTitle = "^文档1";
+
+/// The real program, copied alone into an empty folder, on a desktop of its own.
+class EndToEnd : public testing::Test {
+protected:
+    EndToEnd() {
+        QDir().mkpath(QFileInfo(program).path());
+        QFile::copy(VELQUIN_PROGRAM, program);
+        desktop.setVariable("VELQUIN_STANDIN_OUT", page);
+        desktop.setVariable("TMPDIR", directory.path());
+    }
+
+    bool pageReads(const QString& text) const {
+        return QFile::exists(page) && richtext::readRtf(store::readFile(page)).plainText() == text;
+    }
+
+    QTemporaryDir directory;
+    const QString program = directory.filePath("我的 软件/Velquin");
+    const QString page = directory.filePath("page.rtf");
+    test::Desktop desktop;
+};
+
+TEST_F(EndToEnd, AnEquationReachesThePageWhichOutlivesTheBar) {
+    const auto velquin = desktop.start(program);
+    desktop.waitForWindow(documentTitle);
+    desktop.activate(desktop.waitForWindow(barTitle));
+    desktop.type("2H2+O2=2H2O");
+    desktop.press("Return");
+    ASSERT_TRUE(eventually([&] { return pageReads("2H2+O2=2H2O"); }));
+
+    QString html = test::convertWithLibreOffice(page, "html");
+    html.remove(QRegularExpression("<(?!/?sub>)[^>]*>"));
+    EXPECT_TRUE(html.contains("2H<sub>2</sub>+O<sub>2</sub>=2H<sub>2</sub>O"))
+        << html.toStdString();
+
+    desktop.press("alt+F4");
+    ASSERT_TRUE(eventually([&] { return desktop.findWindow(barTitle).isEmpty(); }));
+    desktop.activate(desktop.waitForWindow(documentTitle));
+    desktop.type("!");
+    EXPECT_TRUE(eventually([&] { return pageReads("2H2+O2=2H2O!"); }));
+}
+
+TEST_F(EndToEnd, ASecondInstanceIsRefusedUntilTheFirstHasCrashed) {
+    const auto first = desktop.start(program);
+    desktop.waitForWindow(barTitle);
+
+    const auto second = desktop.start(program);
+    desktop.activate(desktop.waitForWindow("^Velquin$"));
+    desktop.press("Return");
+    ASSERT_TRUE(eventually([&] { return second->state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), EXIT_FAILURE);
+
+    first->kill();
+    ASSERT_TRUE(eventually([&] {
+        return first->state() == QProcess::NotRunning && desktop.findWindow(barTitle).isEmpty();
+    }));
+    const auto third = desktop.start(program);
+    desktop.waitForWindow(barTitle);
+}
+
+} // namespace
+} // namespace velquin::app
