@@ -3,6 +3,7 @@
 #include "richtext/failure.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace velquin::materials {
 
@@ -10,7 +11,8 @@ namespace velquin::materials {
 inline void bringBack(QWidget& window) {
     if (window.isHidden()) {
         // A window manager would otherwise choose a new place for it.
-        window.move(window.pos());
+        if (QWindow* handle = window.windowHandle())
+            handle->setGeometry(window.geometry());
         window.show();
     }
     window.raise();

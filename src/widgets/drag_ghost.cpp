@@ -91,8 +91,12 @@ PictureGhost::PictureGhost(const QString& name, Anchor anchor)
 }
 
 void PictureGhost::prepare(const QImage& picture, QSize twips) {
-    imgPic = picture;
     DragGhost::prepare(twips);
+    // The painter would drop thin lines from a picture that it has to shrink much.
+    const QSize pixels = size() * devicePixelRatio();
+    imgPic = picture.width() > pixels.width()
+                 ? picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 : picture;
 }
 
 void PictureGhost::paintEvent(QPaintEvent*) {

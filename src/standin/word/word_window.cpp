@@ -86,7 +86,10 @@ void WordWindow::buildTabs() {
 }
 
 ScreenPlace WordWindow::place() const {
-    return pages_->place();
+    using enum word::WindowState;
+    ScreenPlace place = pages_->place();
+    place.state = isMinimized() ? Minimized : isMaximized() ? Maximized : Normal;
+    return place;
 }
 
 void WordWindow::refresh() {
