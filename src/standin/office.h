@@ -5,6 +5,7 @@
 
 namespace velquin::standin {
 
+class PowerPointApplication;
 class WordApplication;
 
 /// The back end for machines without Office. The applications live in this process, as long as it.
@@ -25,13 +26,17 @@ public:
 
     /// The running Words, in the order of their start.
     const std::vector<std::shared_ptr<WordApplication>>& words() const { return words_; }
+    /// Null unless it runs.
+    PowerPointApplication* powerPoint() const { return powerPoint_.get(); }
 
 private:
     office::ObjectPtr startWord();
+    void startPowerPoint();
 
     Windows windows_;
     OutputMirror mirror_;
     std::vector<std::shared_ptr<WordApplication>> words_;
+    std::shared_ptr<PowerPointApplication> powerPoint_;
 };
 
 } // namespace velquin::standin

@@ -10,7 +10,10 @@ OutputMirror::OutputMirror() {
     timer_.callOnTimeout([this] { flush(); });
 }
 
-void OutputMirror::schedule(std::function<QByteArray()> content) {
+void OutputMirror::schedule(office::Program writer, std::function<QByteArray()> content) {
+    if (writer == office::Program::Word && writer_ != writer)
+        return;
+    writer_ = writer;
     pending_ = std::move(content);
     if (!timer_.isActive())
         timer_.start();

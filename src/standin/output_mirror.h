@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "office/automation.h"
+
 #include <QTimer>
 
 #include <functional>
@@ -15,13 +16,14 @@ public:
 
     bool isOn() const { return !path_.isEmpty(); }
     /// Within a second the file holds what the latest `content` gives. That may be called after
-    /// the application has ended.
-    void schedule(std::function<QByteArray()> content);
+    /// the application has ended. Once PowerPoint has written, Word no longer does.
+    void schedule(office::Program writer, std::function<QByteArray()> content);
 
 private:
     void flush();
 
     QString path_ = qEnvironmentVariable("VELQUIN_STANDIN_OUT");
+    office::Program writer_ = office::Program::Word;
     QTimer timer_;
     std::function<QByteArray()> pending_;
 };

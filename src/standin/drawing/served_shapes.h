@@ -27,11 +27,11 @@ public:
 protected:
     /// Puts a new shape on the canvas.
     virtual void add(const ShapePtr& shape, const Arguments& arguments) = 0;
-
-private:
+    /// Declares a method that makes a shape and adds it.
     void adder(std::string_view name, std::vector<std::string_view> parameters,
                std::function<ShapePtr(const Arguments&)> make);
 
+private:
     std::vector<std::string_view> trailing_;
 };
 

@@ -7,13 +7,15 @@
 #include "standin/word/story.h"
 
 #include <QLineF>
-#include <QMap>
 #include <QMarginsF>
 #include <QTransform>
 
 #include <optional>
 
 namespace velquin::standin {
+
+/// The unit in which files measure shapes.
+constexpr double emuPerPoint = 12700;
 
 struct Fill {
     bool visible = true;
@@ -60,7 +62,9 @@ struct ShapePicture {
 /// An embedded object or control, of which only the description is kept.
 struct OleObject {
     QString className;
-    QMap<QString, QString> properties;
+    QString movie; ///< The file that a player shows.
+    bool embedsMovie = false;
+    bool wasActivated = false;
 };
 
 /// How a shape stands to the text of a document. It means nothing on a slide or in a group.

@@ -107,7 +107,8 @@ void WordApplication::setAppearance(const Appearance& appearance) {
 void WordApplication::contentChanged() {
     display_->refresh();
     if (const Document* shown = shownDocument(); shown && appearance_.visible && mirror_.isOn())
-        mirror_.schedule([content = shown->content()] { return writeWordRtf(content); });
+        mirror_.schedule(office::Program::Word,
+                         [content = shown->content()] { return writeWordRtf(content); });
 }
 
 } // namespace velquin::standin

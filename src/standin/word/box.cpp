@@ -31,8 +31,10 @@ QFont designFont(const CharacterFormat& format) {
     return font;
 }
 
-double scriptRise(richtext::Script script) {
-    switch (script) {
+double scriptRise(const CharacterFormat& format) {
+    if (format.scriptRise != 0)
+        return format.scriptRise;
+    switch (format.script) {
     case richtext::Script::Superscript: return superscriptRise;
     case richtext::Script::Subscript: return -subscriptDrop;
     default: return 0;
@@ -99,7 +101,7 @@ Box textBox(const QString& text, const CharacterFormat& format) {
     const double size = format.pointSize;
     const double shownSize = size * (format.script == richtext::Script::Normal ? 1 : scriptSize);
     const double scale = shownSize / designSize;
-    const double rise = format.position + size * scriptRise(format.script);
+    const double rise = format.position + size * scriptRise(format);
     const double width = QFontMetricsF(font).horizontalAdvance(text) * scale + format.spacing;
     const QColor color = format.color.isValid() ? format.color : Qt::black;
     return {width, std::max(shownSize * fontAscent + rise, size * fontAscent + format.position),

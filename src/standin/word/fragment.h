@@ -37,6 +37,8 @@ struct CharacterFormat : richtext::Format {
     int position = 0;   ///< Points above the base line.
     double spacing = 0; ///< Points added after each character.
     bool twoLinesInOne = false;
+    /// On a slide, how far a script is raised, as a share of the size. 0 for the usual height.
+    double scriptRise = 0;
 
     bool operator==(const CharacterFormat&) const = default;
 };

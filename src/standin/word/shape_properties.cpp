@@ -12,7 +12,6 @@ namespace {
 using namespace office;
 using richtext::twipsPerPoint;
 
-constexpr double emuPerPoint = 12700;
 /// Angles and shares are fixed-point numbers.
 constexpr double fixedOne = 65536;
 /// The units of an outline's points.

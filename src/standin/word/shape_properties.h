@@ -4,7 +4,7 @@
 
 #include "standin/drawing/shape.h"
 
-#include <QRect>
+#include <QMap>
 
 namespace velquin::standin {
 

@@ -1,0 +1,75 @@
+#include "standin/window_parts.h"
+
+#include "richtext/failure.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+
+namespace velquin::standin {
+
+ScreenPlace screenPlaceOf(const QWidget& view) {
+    // A screen's corner is the same in logical and physical pixels; the way from there is scaled.
+    const double ratio = view.devicePixelRatioF();
+    const QPoint corner = view.screen()->geometry().topLeft();
+    const auto physical = [&](const QRect& logical) {
+        return QRect(corner + (logical.topLeft() - corner) * ratio, logical.size() * ratio);
+    };
+    return {physical(view.window()->frameGeometry()),
+            physical({view.mapToGlobal(QPoint()), view.size()}), richtext::pixelsPerPoint * ratio};
+}
+
+void setScrollBar(QScrollBar& bar, double extent, int view, double scrolled) {
+    constexpr int step = 24;
+    bar.setRange(0, std::max(0, qRound(extent) - view));
+    bar.setSingleStep(qRound(step * bar.devicePixelRatioF()));
+    bar.setPageStep(view);
+    bar.setValue(qRound(scrolled));
+}
+
+QSpinBox* newZoomBox(int least, int most) {
+    auto* box = new QSpinBox;
+    box->setObjectName("zoom");
+    box->setRange(least, most);
+    box->setSingleStep(10);
+    box->setPrefix("显示比例 ");
+    box->setSuffix("%");
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+QString pathToSave(QWidget& window, const QString& fullName, const QString& suffix,
+                   const QString& filter) {
+    if (QFileInfo(fullName).isAbsolute())
+        return fullName;
+    QFileDialog dialog(&window, "另存为", fullName + '.' + suffix, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().constFirst() : QString();
+}
+
+bool offerToSave(QWidget& window, const QString& title, const QString& name,
+                 const std::function<bool()>& save) {
+    QMessageBox question(QMessageBox::Warning, title, QString("是否保存对“%1”的更改？").arg(name),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window);
+    question.button(QMessageBox::Save)->setText("保存");
+    question.button(QMessageBox::Discard)->setText("不保存");
+    question.button(QMessageBox::Cancel)->setText("取消");
+    const int answer = question.exec();
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
+bool reportingFailure(QWidget& window, const QString& title, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const Failure& failure) {
+        QMessageBox::warning(&window, title, failure.description());
+        return false;
+    }
+}
+
+} // namespace velquin::standin
