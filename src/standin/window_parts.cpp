@@ -10,6 +10,14 @@
 #include <QSpinBox>
 
 namespace velquin::standin {
+namespace {
+
+word::WindowState stateOf(const QWidget& window) {
+    using enum word::WindowState;
+    return window.isMinimized() ? Minimized : window.isMaximized() ? Maximized : Normal;
+}
+
+} // namespace
 
 ScreenPlace screenPlaceOf(const QWidget& view) {
     // A screen's corner is the same in logical and physical pixels; the way from there is scaled.
@@ -19,7 +27,7 @@ ScreenPlace screenPlaceOf(const QWidget& view) {
         return QRect(corner + (logical.topLeft() - corner) * ratio, logical.size() * ratio);
     };
     return {physical(view.window()->frameGeometry()),
-            physical({view.mapToGlobal(QPoint()), view.size()}), richtext::pixelsPerPoint * ratio};
+            physical({view.mapToGlobal(QPoint()), view.size()}), richtext::pixelsPerPoint * ratio, stateOf(*view.window())};
 }
 
 void setScrollBar(QScrollBar& bar, double extent, int view, double scrolled) {

@@ -96,7 +96,10 @@ TEST_F(WordShapes, AreAddedOnThePageButMeasuredFromTheirParagraph) {
     document.range(0, 0).setText("\r");
     EXPECT_GT(seen()[0]->box.top(), 310);
 
+    box.textFrame().textRange().select();
     document.content().remove();
+    selection.typeText("三");
+    EXPECT_EQ(body(), "三");
     EXPECT_EQ(shapes.count(), 0);
     EXPECT_THROW(box.left(), Error);
 }

@@ -1,3 +1,4 @@
+#include "standin/word/viewport.h"
 #include "standin/word/word_window.h"
 #include "word_test.h"
 
@@ -48,6 +49,22 @@ TEST_F(WordInItsWindow, ClicksLandWhereWordSaysTheTextIsAndKeysEditThere) {
     QTest::keyClick(&pages, Qt::Key_Down);
     QTest::keyClick(&pages, Qt::Key_Backspace);
     EXPECT_EQ(bodyWithSelection(), "甲ab丁\n戊|");
+}
+
+TEST_F(WordInItsWindow, ShapesAreSelectedAndMovedWithTheMouseWithoutScrolling) {
+    const word::Shape line = document.shapes().addLine({100, 100, 200, 100});
+    document.shapes().addShape(office::AutoShape::Oval, {100, 150, 60, 60});
+    Viewport(standinDocument()).scrollToShare({0, 0.1});
+    const QTransform toView = Viewport(standinDocument()).pageToView(0);
+    const auto at = [&](QPointF onPage) { return toView.map(onPage).toPoint(); };
+
+    QTest::mouseClick(pages.viewport(), Qt::LeftButton, {}, at({150, 101}));
+    QTest::mousePress(pages.viewport(), Qt::LeftButton, Qt::ShiftModifier, at({130, 180}));
+    QTest::mouseMove(pages.viewport(), at({160, 180}));
+    QTest::mouseRelease(pages.viewport(), Qt::LeftButton, {}, at({160, 180}));
+    EXPECT_EQ(selection.shapeRange().count(), 2);
+    EXPECT_NEAR(line.left(), 40, 1);
+    EXPECT_EQ(Viewport(standinDocument()).pageToView(0), toView);
 }
 
 TEST_F(WordInItsWindow, ClosingAsksAboutAnUnsavedDocumentAndEndsWord) {

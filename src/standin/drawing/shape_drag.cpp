@@ -17,12 +17,11 @@ void ShapeDrag::press(Canvas& canvas, const ShapePtr& shape, QPointF point, bool
     held_ = point;
 }
 
-bool ShapeDrag::moveTo(Canvas& canvas, QPointF point) {
+void ShapeDrag::moveTo(Canvas& canvas, QPointF point) {
     if (!held_)
-        return false;
+        return;
     const QPointF distance = point - *std::exchange(held_, point);
     canvas.change(canvas.selectedShapes(), [&](Shape& shape) { shape.moveBy(distance); });
-    return true;
 }
 
 bool isInText(const Shape& shape, QPointF point) {

@@ -9,8 +9,9 @@ class ShapeDrag {
 public:
     /// Selects the shape. With `extend` it joins the selected ones, or leaves them.
     void press(Canvas& canvas, const ShapePtr& shape, QPointF point, bool extend);
-    /// Takes the selected shapes along, and says whether there is a drag.
-    bool moveTo(Canvas& canvas, QPointF point);
+    /// Takes the selected shapes along, if there is a drag.
+    void moveTo(Canvas& canvas, QPointF point);
+    bool isActive() const { return held_.has_value(); }
     void release() { held_.reset(); }
 
 private:

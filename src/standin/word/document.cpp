@@ -13,7 +13,7 @@ Document::Document(WordApplication& application, QString fullName, DocumentConte
     : application_(application), fullName_(std::move(fullName)), page_(content.page),
       body_(std::make_shared<Story>(std::move(content.body))), selection_(*this, body_, {}),
       drawing_(std::make_shared<DrawingLayer>(*this)) {
-    drawing_->takeInNewShapes();
+    drawing_->catchUp();
 }
 
 QString Document::name() const {
@@ -54,7 +54,7 @@ void Document::setZoom(int percentage) {
 void Document::markChanged() {
     saved_ = false;
     layout_.reset();
-    drawing_->takeInNewShapes();
+    drawing_->catchUp();
     application_.contentChanged();
 }
 

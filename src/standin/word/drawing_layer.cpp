@@ -33,13 +33,21 @@ ShapeList DrawingLayer::shapes() const {
     return shapes;
 }
 
-void DrawingLayer::takeInNewShapes() {
+void DrawingLayer::catchUp() {
+    Selection& selection = document_.selection();
+    bool selectionIsHeld = selection.story() == document_.body();
     const ShapeList order = shapes();
     for (const ShapePtr& shape : order) {
         if (shape->id == 0)
             number(*shape);
+        if (!selectionIsHeld)
+            forEachWithin(*shape, [&](const Shape& each) {
+                selectionIsHeld |= each.text.story == selection.story();
+            });
     }
     assignLevels(order);
+    if (!selectionIsHeld)
+        selection.moveTo(TextRange(document_, document_.body(), {}));
 }
 
 void DrawingLayer::add(const ShapePtr& shape) {
@@ -131,7 +139,7 @@ Layout::Place DrawingLayer::placeInText(const Story& story, int position) const 
         if (caret)
             return {pageOf(*shape), caret->translated(originOf(*shape))};
     }
-    throw office::Error("对象已被删除");
+    return document_.layout().placeOf(0);
 }
 
 void DrawingLayer::paint(QPainter& painter, int page, Side side) const {

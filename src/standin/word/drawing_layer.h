@@ -19,8 +19,9 @@ public:
     Document& document() const { return document_; }
 
     ShapeList shapes() const override;
-    /// Numbers the shapes that have come in with text, and puts them in front of the others.
-    void takeInNewShapes();
+    /// After a change of the body: numbers the shapes that have come in with text and puts them in
+    /// front, and takes the selection out of a text box that has gone.
+    void catchUp();
     /// Anchors the shape in the paragraph beside it, on the page of the selection.
     void add(const ShapePtr& shape) override;
     /// Anchors the shape in the paragraph around a position, from which its box is measured.
@@ -40,7 +41,7 @@ public:
     ShapeList onPage(const ShapeList& shapes) const;
     /// The foremost shape at a point of a page, or null.
     ShapePtr shapeAt(int page, QPointF point) const;
-    /// Where a position of a text box is on the pages. Throws office::Error if the box is gone.
+    /// Where a position of a text box is on the pages. The start of the body if the box is gone.
     Layout::Place placeInText(const Story& story, int position) const;
     void paint(QPainter& painter, int page, Side side) const;
     void paintSelection(QPainter& painter, int page) const;

@@ -1,22 +1,20 @@
 #include "standin/word/page_view.h"
 
+#include "standin/window_parts.h"
 #include "standin/word/application.h"
+#include "standin/word/drawing_layer.h"
 #include "standin/word/keyboard.h"
 #include "standin/word/viewport.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace velquin::standin {
 namespace {
 
-constexpr QColor deskColor{0xa9, 0xad, 0xb3};
 constexpr QColor marginMarkColor{0xb8, 0xb8, 0xb8};
-constexpr QColor selectionColor{0x33, 0x77, 0xdd, 0x55};
 constexpr double marginMarkLength = 14;
-constexpr int scrollStep = 24;
 
 /// The paper, with an angle at each corner of the text area.
 void paintPaper(QPainter& painter, const PageSetup& page) {
@@ -45,17 +43,6 @@ void paintSelection(QPainter& painter, const Document& document, int page) {
     }
 }
 
-word::WindowState stateOf(const QWidget& window) {
-    using enum word::WindowState;
-    return window.isMinimized() ? Minimized : window.isMaximized() ? Maximized : Normal;
-}
-
-void setScrollBar(QScrollBar& bar, double extent, int view, double scrolled) {
-    bar.setRange(0, std::max(0, qRound(extent) - view));
-    bar.setPageStep(view);
-    bar.setValue(qRound(scrolled));
-}
-
 } // namespace
 
 PageView::PageView(WordApplication& application) : application_(application) {
@@ -65,10 +52,8 @@ PageView::PageView(WordApplication& application) : application_(application) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setCursor(Qt::IBeamCursor);
-    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-        bar->setSingleStep(qRound(scrollStep * devicePixelRatioF()));
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
         connect(bar, &QScrollBar::actionTriggered, this, &PageView::followScrollBars);
-    }
 }
 
 void PageView::refresh() {
@@ -81,18 +66,6 @@ void PageView::refresh() {
                      pages.scrolled().y());
     }
     viewport()->update();
-}
-
-ScreenPlace PageView::place() const {
-    // A screen's corner is the same in logical and physical pixels; the way from there is scaled.
-    const double ratio = devicePixelRatioF();
-    const QPoint corner = screen()->geometry().topLeft();
-    const auto physical = [&](const QRect& logical) {
-        return QRect(corner + (logical.topLeft() - corner) * ratio, logical.size() * ratio);
-    };
-    return {physical(window()->frameGeometry()),
-            physical({viewport()->mapToGlobal(QPoint()), viewport()->size()}),
-            richtext::pixelsPerPoint * ratio, stateOf(*window())};
 }
 
 void PageView::paintEvent(QPaintEvent*) {
@@ -110,6 +83,7 @@ void PageView::paintEvent(QPaintEvent*) {
         paintPaper(painter, document->page());
         document->paintPage(painter, page);
         paintSelection(painter, *document, page);
+        document->drawing().paintSelection(painter, page);
     }
 }
 
@@ -138,14 +112,39 @@ void PageView::mousePressEvent(QMouseEvent* event) {
     if (!document || event->button() != Qt::LeftButton)
         return;
     application_.activate(*document);
-    selectTo(*document, pagePointAt(*document, event->position()),
-             event->modifiers().testFlag(Qt::ShiftModifier));
+    const PagePoint at = pagePointAt(*document, event->position());
+    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (!pressShape(*document, at, extend))
+        selectTo(*document, at, extend);
+}
+
+bool PageView::pressShape(Document& document, const PagePoint& at, bool extend) {
+    DrawingLayer& layer = document.drawing();
+    const ShapePtr shape = layer.shapeAt(at.page, at.point);
+    if (!shape)
+        return false;
+    const QPointF point = at.point - layer.originOf(*shape);
+    if (!extend && isInText(*shape, point)) {
+        const int position = positionAt(*shape, point);
+        document.selection().moveTo(TextRange(document, shape->text.story, {position, position}));
+    } else {
+        drag_.press(layer, shape, at.point, extend);
+        draggedPage_ = at.page;
+    }
+    return true;
 }
 
 void PageView::mouseMoveEvent(QMouseEvent* event) {
     Document* document = application_.shownDocument();
-    if (document && event->buttons().testFlag(Qt::LeftButton))
-        selectTo(*document, pagePointAt(*document, event->position()), true);
+    if (!document || !event->buttons().testFlag(Qt::LeftButton) ||
+        document->selection().story() != document->body())
+        return;
+    // A shape stays on its page.
+    const PagePoint at = pagePointAt(*document, event->position());
+    if (!drag_.isActive())
+        selectTo(*document, at, true);
+    else if (at.page == draggedPage_)
+        drag_.moveTo(document->drawing(), at.point);
 }
 
 void PageView::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standin/word/display.h"
+#include "standin/drawing/shape_drag.h"
 
 #include <QAbstractScrollArea>
 
@@ -17,14 +17,13 @@ public:
 
     /// Catches up with the document.
     void refresh();
-    /// Where this view and its window are.
-    ScreenPlace place() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent*) override { drag_.release(); }
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -38,9 +37,13 @@ private:
 
     PagePoint pagePointAt(Document& document, QPointF inViewport) const;
     void selectTo(Document& document, const PagePoint& at, bool extend);
+    /// Says whether there is a shape to take the click.
+    bool pressShape(Document& document, const PagePoint& at, bool extend);
     void followScrollBars();
 
     WordApplication& application_;
+    ShapeDrag drag_;
+    int draggedPage_ = 0;
 };
 
 } // namespace velquin::standin

@@ -245,7 +245,9 @@ void readContent(const ValueReader& read, const ShapeRecord& record, Shape& shap
             shape.text.orientation = TextOrientation::Upward;
     }
     if (auto& picture = shape.picture) {
-        picture->source.cropRight = share("cropFromRight", 0) * picture->source.naturalSize.width();
+        constexpr double mostCropped = 0.999;
+        picture->source.cropRight =
+            std::min(share("cropFromRight", 0), mostCropped) * picture->source.naturalSize.width();
         picture->hasTransparentColor = record.properties.contains("pictureTransparent");
         read("pictureTransparent", picture->transparentColor);
     }

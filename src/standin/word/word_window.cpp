@@ -1,13 +1,12 @@
 #include "standin/word/word_window.h"
 
+#include "standin/window_parts.h"
 #include "standin/word/application.h"
 #include "standin/word/page_view.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
@@ -23,7 +22,7 @@ constexpr char fileFilter[] = "RTF 文档 (*.rtf *.doc)";
 
 WordWindow::WordWindow(WordApplication& application)
     : application_(application), pages_(new PageView(application)), tabs_(new QTabBar),
-      zoom_(new QSpinBox) {
+      zoom_(newZoomBox(ViewState::leastZoom, ViewState::mostZoom)) {
     setObjectName("standinWord");
     setAttribute(Qt::WA_ShowWithoutActivating);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -57,12 +56,6 @@ void WordWindow::buildToolBar() {
     }));
     tools_->addSeparator();
 
-    zoom_->setObjectName("zoom");
-    zoom_->setRange(ViewState::leastZoom, ViewState::mostZoom);
-    zoom_->setSingleStep(10);
-    zoom_->setPrefix("显示比例 ");
-    zoom_->setSuffix("%");
-    zoom_->setKeyboardTracking(false);
     tools_->addWidget(zoom_);
     connect(zoom_, &QSpinBox::valueChanged, this, [this](int zoom) {
         if (Document* document = application_.shownDocument())
@@ -86,10 +79,7 @@ void WordWindow::buildTabs() {
 }
 
 ScreenPlace WordWindow::place() const {
-    using enum word::WindowState;
-    ScreenPlace place = pages_->place();
-    place.state = isMinimized() ? Minimized : isMaximized() ? Maximized : Normal;
-    return place;
+    return screenPlaceOf(*pages_->viewport());
 }
 
 void WordWindow::refresh() {
@@ -147,16 +137,8 @@ void WordWindow::openDocument() {
 }
 
 bool WordWindow::save(Document& document) {
-    QString path = document.fullName();
-    if (!document.hasFile()) {
-        QFileDialog dialog(this, "另存为", document.name() + ".rtf", fileFilter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("rtf");
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        path = dialog.selectedFiles().constFirst();
-    }
-    return reportingFailure([&] { document.saveAs(path); });
+    const QString path = pathToSave(*this, document.fullName(), "rtf", fileFilter);
+    return !path.isEmpty() && reportingFailure([&] { document.saveAs(path); });
 }
 
 bool WordWindow::closeDocument(Document& document) {
@@ -173,24 +155,11 @@ bool WordWindow::closeDocument(Document& document) {
 }
 
 bool WordWindow::offerToSave(const QString& name, const std::function<bool()>& save) {
-    QMessageBox question(QMessageBox::Warning, application_.appearance().caption,
-                         QString("是否保存对“%1”的更改？").arg(name),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    question.button(QMessageBox::Save)->setText("保存");
-    question.button(QMessageBox::Discard)->setText("不保存");
-    question.button(QMessageBox::Cancel)->setText("取消");
-    const int answer = question.exec();
-    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+    return standin::offerToSave(*this, application_.appearance().caption, name, save);
 }
 
 bool WordWindow::reportingFailure(const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (const Failure& failure) {
-        QMessageBox::warning(this, application_.appearance().caption, failure.description());
-        return false;
-    }
+    return standin::reportingFailure(*this, application_.appearance().caption, step);
 }
 
 void WordWindow::closeEvent(QCloseEvent* event) {
