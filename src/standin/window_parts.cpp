@@ -27,7 +27,8 @@ ScreenPlace screenPlaceOf(const QWidget& view) {
         return QRect(corner + (logical.topLeft() - corner) * ratio, logical.size() * ratio);
     };
     return {physical(view.window()->frameGeometry()),
-            physical({view.mapToGlobal(QPoint()), view.size()}), richtext::pixelsPerPoint * ratio, stateOf(*view.window())};
+            physical({view.mapToGlobal(QPoint()), view.size()}), richtext::pixelsPerPoint * ratio,
+            stateOf(*view.window())};
 }
 
 void setScrollBar(QScrollBar& bar, double extent, int view, double scrolled) {
