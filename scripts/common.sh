@@ -10,6 +10,11 @@ test_packages=(
     git clang-format xvfb xauth xdotool x11-utils openbox unzip
     libreoffice-writer libreoffice-impress
 )
+cross_packages=(
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev qt6-base-dev qt6-base-dev-tools googletest
+    cmake ninja-build ccache dpkg-dev gcc libc6-dev make perl tcl xz-utils zip
+)
+wine_packages=(wine wine64)
 
 # Installs those of the named Debian packages that are not there yet.
 install_missing() {
@@ -34,4 +39,8 @@ build() {
     shift
     cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+with_display() {
+    xvfb-run --auto-servernum --server-args='-screen 0 1600x1000x24 -dpi 96 -noreset' "$@"
 }

@@ -2,6 +2,7 @@
 
 #include "inputbar/candidate_list.h"
 #include "inputbar/line_output.h"
+#include "office/automation.h"
 #include "richtext/clipboard.h"
 #include "widgets/guarded.h"
 #include "widgets/messages.h"
@@ -174,6 +175,8 @@ void InputLine::writeOut() {
 
     if (result == OutputResult::Failed)
         widgets::showMessage(target_.failureMessage());
+    else if (result == OutputResult::OfficeBusy)
+        widgets::showWarning(office::busyText, "提示");
     else if (result == OutputResult::StyleMissing)
         widgets::showWarning("没有指定反应线形！", "错误");
     else if (!text.isEmpty())

@@ -1,6 +1,6 @@
 #include "inputbar/line_output.h"
 
-#include "richtext/failure.h"
+#include "office/automation.h"
 
 namespace velquin::inputbar {
 
@@ -26,6 +26,9 @@ OutputResult writeLine(richtext::RichText line, LineTarget& target, const Stretc
                 return OutputResult::StyleMissing;
             write(token);
         }
+    } catch (const office::Error& error) {
+        return error.reason() == office::Error::Reason::Busy ? OutputResult::OfficeBusy
+                                                             : OutputResult::Failed;
     } catch (const Failure&) {
         return OutputResult::Failed;
     }

@@ -6,7 +6,7 @@
 
 namespace velquin::inputbar {
 
-enum class OutputResult { Written, StyleMissing, Failed };
+enum class OutputResult { Written, StyleMissing, OfficeBusy, Failed };
 
 /// Told of each stretch of the line once it has been written, and so may leave the line.
 using StretchWritten = std::function<void(qsizetype start, qsizetype length)>;

@@ -34,6 +34,9 @@ private:
     Reason reason_;
 };
 
+/// What the user is told of `Reason::Busy`.
+inline constexpr char busyText[] = "Office 正忙。请关闭其中打开的对话框，然后再试。";
+
 class Object;
 class Value;
 using ObjectPtr = std::shared_ptr<Object>;

@@ -11,6 +11,11 @@ namespace velquin::test {
 
 using office::com::ComPtr;
 
+/// Only there may a test pose as Office, or end it.
+inline bool isWine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
 /// An IDispatch that, like Office's as far as Velquin asks, has no type information.
 class UntypedDispatch : public office::com::ComObject<IDispatch> {
 public:

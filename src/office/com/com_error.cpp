@@ -43,7 +43,7 @@ Error::Reason reasonOf(HRESULT result) {
 Error errorOf(HRESULT result, const QString& description) {
     const Error::Reason reason = reasonOf(result);
     if (reason == Error::Reason::Busy)
-        return Error("Office 正忙。请关闭其中打开的对话框，然后再试。", reason);
+        return Error(busyText, reason);
     if (reason == Error::Reason::Gone)
         return Error("Office 或其中的文档已被关闭。", reason);
     return Error(description.isEmpty() ? systemText(result) : description);
