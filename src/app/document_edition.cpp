@@ -3,6 +3,7 @@
 #include "app/tool_strip.h"
 #include "inputbar/document_target.h"
 #include "materials/document_material_target.h"
+#include "toolbox/builder_target.h"
 #include "widgets/document_drop_target.h"
 #include "widgets/guarded.h"
 
@@ -29,6 +30,7 @@ public:
 
     inputbar::LineTarget& lineTarget() override { return line_; }
     widgets::DropTarget& dropTarget() override { return drop_; }
+    toolbox::BuilderTarget& builderTarget() override { return builder_; }
     materials::MaterialTarget& materialTarget() override { return material_; }
 
 private:
@@ -39,6 +41,7 @@ private:
     office::WordSession& word_;
     inputbar::DocumentTarget line_;
     widgets::DocumentDropTarget drop_;
+    toolbox::DocumentBuilderTarget builder_{word_};
     materials::DocumentMaterialTarget material_{word_};
 };
 

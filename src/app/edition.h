@@ -5,6 +5,7 @@
 #include "app/tools.h"
 #include "inputbar/typing_rules.h"
 #include "office/word_session.h"
+#include "toolbox/character_sets.h"
 
 #include <memory>
 
@@ -13,6 +14,9 @@ class LineTarget;
 }
 namespace velquin::materials {
 class MaterialTarget;
+}
+namespace velquin::toolbox {
+class BuilderTarget;
 }
 namespace velquin::widgets {
 class DropTarget;
@@ -36,6 +40,7 @@ public:
 
     virtual inputbar::LineTarget& lineTarget() = 0;
     virtual widgets::DropTarget& dropTarget() = 0;
+    virtual toolbox::BuilderTarget& builderTarget() = 0;
     virtual materials::MaterialTarget& materialTarget() = 0;
 };
 
@@ -49,6 +54,7 @@ struct Edition {
     QString firstHint;
     QString idleHint; ///< Shown when the mouse leaves a tool button.
     ToolTable tools;
+    toolbox::PaletteVariant palette = toolbox::PaletteVariant::Document;
     office::WordSession::Target wordTarget{};
     std::function<std::unique_ptr<OfficeLink>(Session&)> makeLink;
 };

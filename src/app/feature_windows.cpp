@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "app/tool_strip.h"
 #include "materials/library_window.h"
+#include "toolbox/toolbox_window.h"
 #include "widgets/guarded.h"
 
 namespace velquin::app {
@@ -15,7 +16,13 @@ using widgets::onClick;
 
 FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeLink& link,
                                frmGSh& bar)
-    : session_(session), link_(link), bar_(bar), materials_([this] {
+    : session_(session), link_(link), bar_(bar),
+      toolbox_(bar,
+               [this, &edition] {
+                   return new toolbox::frmTools(session_.cnDB, link_.dropTarget(),
+                                                link_.builderTarget(), edition.palette);
+               }),
+      materials_([this] {
           return new materials::frmPic(session_.cnDB, session_.word, link_.materialTarget());
       }),
       bookmarks_([this] { return new frmUrl(session_.cnDB, [this] { return closeLibraries(); }); }),
@@ -34,7 +41,7 @@ FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeL
 FeatureWindows::~FeatureWindows() = default;
 
 bool FeatureWindows::closeAll() {
-    return closeLibraries() && bookmarks_.close() && about_.close();
+    return closeLibraries() && toolbox_.close() && bookmarks_.close() && about_.close();
 }
 
 bool FeatureWindows::closeLibraries() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lazy_window.h"
+#include "app/toolbox_link.h"
 
 namespace velquin::materials {
 class frmPic;
@@ -32,6 +33,7 @@ private:
     Session& session_;
     OfficeLink& link_;
     frmGSh& bar_;
+    ToolboxLink toolbox_;
     LazyWindow<materials::frmPic> materials_;
     LazyWindow<frmUrl> bookmarks_;
     LazyWindow<frmAbout> about_;

@@ -30,6 +30,8 @@ public:
 
     /// Pastes the clipboard as if it were typed. Does not throw.
     void pasteAndReplay();
+    /// Writes the line to its target, as Enter does.
+    void writeOut();
 
 signals:
     /// The new text of the hint line `lblTSh`.
@@ -50,7 +52,6 @@ private:
     void releaseEnter(Qt::KeyboardModifiers modifiers);
     void follow(const Reaction& reaction);
     void apply(const Edit& edit);
-    void writeOut();
 
     LineTarget& target_;
     TypingEngine engine_;

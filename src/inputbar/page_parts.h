@@ -2,20 +2,14 @@
 
 // What the settings pages are put together from.
 
-#include <QString>
+#include "widgets/named.h"
 
 class QLayout;
 class QWidget;
 
 namespace velquin::inputbar {
 
-/// A new widget with an object name; `arguments` go to its constructor.
-template <class Widget, class... Arguments>
-Widget* named(const QString& name, Arguments&&... arguments) {
-    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
-    widget->setObjectName(name);
-    return widget;
-}
+using widgets::named;
 
 /// The name of one of a row of like controls.
 inline QString indexed(const char* name, std::size_t index) {

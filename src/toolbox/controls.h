@@ -1,0 +1,34 @@
+#pragma once
+
+// What the toolbox's pages are put together from.
+
+#include <QEvent>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QWidget;
+
+namespace velquin::toolbox {
+
+/// In pixels, around and between the controls of a page.
+inline constexpr int gap = 4;
+
+/// Calls `handler` before the widget gets an event of that type.
+void onEvent(QWidget& widget, QEvent::Type type, std::function<void()> handler);
+/// Gives `handler` the press of any mouse button, in place of the widget.
+void onPress(QWidget& widget, std::function<void(const QMouseEvent&)> handler);
+
+/// A label on white that is to be pressed, and is framed while the mouse is on it.
+QLabel* makeCell(const QString& name, const QString& text = {});
+/// `txtT(index)`, a box of the page "其它". Entering it selects its text.
+QLineEdit* makeInputBox(int index, int digits);
+/// `lblt(index)`, a caption of that page.
+QLabel* makeCaption(int index, const QString& text = {});
+/// `Label7(index)`, which stands over a builder's code.
+QLabel* makeCodeCaption(int index);
+
+} // namespace velquin::toolbox

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "richtext/rich_text.h"
+#include "toolbox/character_sets.h"
+#include "toolbox/formula.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QBoxLayout;
+class QTabWidget;
+
+namespace velquin::store {
+class Database;
+}
+namespace velquin::widgets {
+class DropTarget;
+}
+
+namespace velquin::toolbox {
+
+class BuilderTarget;
+class FormulaBuilder;
+class TermPage;
+
+/// The toolbox: a borderless, top-most window at the top of the screen, with its pages under the
+/// band of the tool strip.
+class frmTools : public QWidget {
+    Q_OBJECT
+
+public:
+    frmTools(store::Database& cnDB, widgets::DropTarget& drops, BuilderTarget& builders,
+             PaletteVariant palette);
+
+    /// For every change of the input line. It is searched for while the term page is current.
+    void followLine(const QString& text);
+    TermPage& termPage() const { return *termPage_; }
+    /// What Enter is to write in place of the line; empty unless the term page is current.
+    richtext::RichText highlightedTerm() const;
+
+    /// Without its pages the window shrinks to the band.
+    void showPages(bool shown);
+    /// Makes "其它" the current page, and turns the option of `kind` on.
+    void showBuilders(std::optional<FormulaKind> kind = {});
+
+signals:
+    /// The term is to replace the input line.
+    void termPicked(const velquin::richtext::RichText& term);
+    /// A builder's code is to go to the caret of the input line.
+    void codeOffered(const QString& code);
+    /// The input line is to be written out.
+    void outputWanted();
+    /// The user has been told of a failure; the focus belongs in the input line now.
+    void failed();
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* makeBuilderPage(BuilderTarget& target);
+
+    QBoxLayout* rows_; ///< The band, then the pages.
+    QTabWidget* sTab;  ///< The pages.
+    TermPage* termPage_ = nullptr;
+    FormulaBuilder* formulaBuilder_ = nullptr;
+};
+
+} // namespace velquin::toolbox
