@@ -61,5 +61,7 @@ struct Edition {
 
 /// Velquin, which writes into the active Word document.
 Edition documentEdition();
+/// Velquinshow, which writes onto the current PowerPoint slide.
+Edition slideEdition();
 
 } // namespace velquin::app

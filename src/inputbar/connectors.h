@@ -30,12 +30,14 @@ public:
     QByteArray renderConditionPicture(const InlineCondition& condition);
     /// The picture last rendered in the mode that is set; empty if there was none.
     const QByteArray& designedPicture() const;
+    /// Whether an "=" stands for that picture.
+    bool appliesDesigned() const { return settings.bApplyConnector && !designedPicture().isEmpty(); }
 
     // The two ways of rendering, for an edition that has measures of its own.
     QByteArray drawBitmap(const InlineCondition& condition, const DrawnMetrics& metrics);
     void copyFromTemplate(const InlineCondition& condition, const TemplateMetrics& metrics);
 
-    /// Writes a connector's picture to the scratch file of its kind, and gives the path.
+    /// Writes a metafile or a bitmap to the scratch file of its kind, and gives the path.
     QString saveForOffice(const QByteArray& picture) const;
     /// Closes the template's document. To be called before the session ends.
     void close() { template_.close(); }

@@ -24,8 +24,7 @@ void DocumentTarget::typeParagraph() {
 
 ScanOptions DocumentTarget::scanOptions() const {
     return {.conditions = !equalsWritten_,
-            .designedEquals =
-                connectors_.settings.bApplyConnector && !connectors_.designedPicture().isEmpty()};
+            .designedEquals = connectors_.appliesDesigned()};
 }
 
 void DocumentTarget::write(const Piece& piece) {

@@ -163,7 +163,7 @@ void InputLine::apply(const Edit& edit) {
 
 void InputLine::writeOut() {
     const RichText text = content();
-    if (!text.isEmpty())
+    if (!text.isEmpty() || engine_.dialect().clearsHint)
         showHint({});
     const OutputResult result = [&] {
         const QScopedValueRollback busy(writing_, true);

@@ -23,6 +23,7 @@ class TypingEngine {
 public:
     explicit TypingEngine(Dialect dialect = documentDialect, TermLookup findTerm = {});
 
+    const Dialect& dialect() const { return state_.dialect; }
     void setOptions(const store::Settings& options) { state_.options = options; }
     /// From now on no bracket closes itself.
     void setImeOn() { state_.bImeOn = true; }

@@ -21,7 +21,7 @@ struct Dialect {
     bool escapeReformats = false;
     /// In chemical-equation mode the hint line tells of the quick key for ions.
     bool hintsAtQuickKey = false;
-    /// Backspace and the apostrophe empty the hint line.
+    /// Backspace, Enter and the apostrophe empty the hint line.
     bool clearsHint = false;
     /// Backspace on an empty line deletes in the document.
     bool forwardsBackspace = true;

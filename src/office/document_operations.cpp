@@ -126,9 +126,14 @@ void centrePictureBeforeCaret(const Caret& caret) {
     });
 }
 
+QString overlayCode(const QString& mark, int rise, const QString& base) {
+    return QString(R"eq(EQ \* jc2 \* "Font:Times New Roman" \* hps20 \o\ad(\s\up %1(%2),%3))eq")
+        .arg(QString::number(rise), mark, base);
+}
+
 QString chargeOverlayCode(const QString& mark, const QString& base) {
-    return R"(EQ \* jc2 \* "Font:Times New Roman" \* hps20 \o\ad(\s\up 9()" + mark + "), " + base +
-           ')';
+    constexpr int rise = 9;
+    return overlayCode(mark, rise, ' ' + base);
 }
 
 void typeTwoLinesInOne(const Caret& caret, const QString& upper, const QString& lower) {

@@ -43,7 +43,9 @@ void insertCentredPicture(const Caret& caret, const QString& path);
 /// Centres the picture that stands before the insertion point in the same way. Does not throw.
 void centrePictureBeforeCaret(const Caret& caret);
 
-/// The code of a field that shows `mark` raised over `base`.
+/// The code of a field that shows `mark` over `base`, raised by `rise` points.
+QString overlayCode(const QString& mark, int rise, const QString& base);
+/// The same for a charge or valence mark.
 QString chargeOverlayCode(const QString& mark, const QString& base);
 /// Writes two texts one above the other within one line, both flush right.
 void typeTwoLinesInOne(const Caret& caret, const QString& upper, const QString& lower);

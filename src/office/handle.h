@@ -3,8 +3,22 @@
 #include "office/automation.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velquin::office {
+
+/// The result of a call that fails where its object does not exist, or no longer does. A busy
+/// application says nothing about that, so this failure is passed on.
+template <class Call>
+auto ifThere(Call call) -> std::optional<decltype(call())> {
+    try {
+        return call();
+    } catch (const Error& error) {
+        if (error.reason() == Error::Reason::Busy)
+            throw;
+        return std::nullopt;
+    }
+}
 
 /// A class name as a template argument.
 template <std::size_t Size>

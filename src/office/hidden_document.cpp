@@ -22,7 +22,7 @@ void HiddenDocument::use(const Work& work) {
 
 void HiddenDocument::close() {
     if (const std::optional<word::Document> document = std::exchange(document_, std::nullopt))
-        attempt([&] { document->closeUnsaved(); });
+        const Restore close([&] { document->closeUnsaved(); });
 }
 
 void HiddenDocument::make(const word::Application& application) {

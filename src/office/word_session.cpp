@@ -6,19 +6,6 @@
 namespace velquin::office {
 namespace {
 
-/// The result of a call that fails where its object does not exist, or no longer does. A busy Word
-/// says nothing about that, so this failure is passed on.
-template <class Call>
-auto ifThere(Call call) -> std::optional<decltype(call())> {
-    try {
-        return call();
-    } catch (const Error& error) {
-        if (error.reason() == Error::Reason::Busy)
-            throw;
-        return std::nullopt;
-    }
-}
-
 /// Once the user has closed the last document, a hidden one of ours may be the active one.
 word::Document shownDocumentOf(const word::Application& application) {
     word::Document document = application.activeDocument();

@@ -1,0 +1,87 @@
+#include "app/edition.h"
+#include "app/help_guide.h"
+#include "app/session.h"
+#include "app/tool_strip.h"
+#include "app/web_address.h"
+#include "materials/document_material_target.h"
+#include "slides/flash_movie.h"
+#include "slides/powerpoint_session.h"
+#include "slides/slide_line_target.h"
+#include "toolbox/builder_target.h"
+#include "widgets/document_drop_target.h"
+#include "widgets/guarded.h"
+#include "widgets/icon.h"
+#include "widgets/look.h"
+#include "widgets/messages.h"
+
+namespace velquin::app {
+namespace {
+
+constexpr Tool flashTool = Tool::LoadTemplate;
+
+class PowerPointLink final : public OfficeLink {
+public:
+    explicit PowerPointLink(Session& session)
+        : word_(session.word), powerPoint_(session.backend),
+          line_(powerPoint_, word_, session.connectors), drop_(word_) {}
+
+    void start() override {
+        powerPoint_.start();
+        word_.start();
+    }
+
+    /// These buttons say nothing when they fail.
+    void connectTools(ToolStrip& tools) override {
+        widgets::onClick(tools.cmdTool(flashTool),
+                         [this] { attempt([this] { slides::insertFlashMovie(powerPoint_); }); });
+        widgets::onClick(tools.cmdTool(Tool::LatestVersion), [&tools] {
+            if (const std::optional<QUrl> page = webAddress(VELQUIN_HOME_PAGE))
+                std::ignore = widgets::openWithShell(*page);
+            else
+                tools.cmdTool(Tool::About)->click();
+        });
+        widgets::onClick(tools.cmdTool(Tool::Help),
+                         [this] { attempt([this] { std::ignore = openHelp(word_.folder()); }); });
+    }
+
+    inputbar::LineTarget& lineTarget() override { return line_; }
+    widgets::DropTarget& dropTarget() override { return drop_; }
+    toolbox::BuilderTarget& builderTarget() override { return builder_; }
+    materials::MaterialTarget& materialTarget() override { return material_; }
+
+private:
+    office::WordSession& word_;
+    slides::PowerPointSession powerPoint_;
+    slides::SlideLineTarget line_;
+    widgets::DocumentDropTarget drop_;
+    toolbox::DocumentBuilderTarget builder_{word_};
+    materials::DocumentMaterialTarget material_{word_};
+};
+
+ToolTable slideTools() {
+    using namespace widgets;
+    const QIcon movie = makeIcon({shape("R2.5 4.5 19 15", colors::paleAmber),
+                                  solid("M9.5 8 L16 12 9.5 16 Z", colors::red)});
+    ToolTable tools = standardTools();
+    tools[flashTool] = {movie, "插入flash动画", "插入flash动画"};
+    return tools;
+}
+
+} // namespace
+
+Edition slideEdition() {
+    return {
+        .name = "Velquinshow",
+        .caption = "Velquinshow 理化输入助手",
+        .code = "0",
+        .dialect = inputbar::slideDialect,
+        .firstHint = " ；按回车键自动输出到Word文档！",
+        .idleHint = "按回车键输出到Word文档",
+        .tools = slideTools(),
+        .palette = toolbox::PaletteVariant::Slide,
+        .wordTarget = office::WordSession::Target::DrawingSurface,
+        .makeLink = [](Session& session) { return std::make_unique<PowerPointLink>(session); },
+    };
+}
+
+} // namespace velquin::app

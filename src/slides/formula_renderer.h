@@ -1,0 +1,31 @@
+#pragma once
+
+// What only Word can set becomes a picture for the slide. Each is set in a new hidden document, so
+// that no other is touched and nothing is inherited from the last one. The result is a metafile
+// that is just as wide as its content. All use the clipboard, and throw Failure.
+
+#include "inputbar/piece.h"
+
+#include <optional>
+
+namespace velquin::office {
+class WordSession;
+}
+
+namespace velquin::slides {
+
+/// What follows a fraction or radical starts this many points before the end of its picture, which
+/// is blank there.
+constexpr double equationOverlap = 5;
+
+/// The field code of a pair that is a charge or valence mark, as [+2:Fe] and [O:-2] are. Nothing
+/// for two lines in one.
+std::optional<QString> markCode(const inputbar::StackedPair& pair);
+
+QByteArray renderFieldToWmf(office::WordSession& word, const QString& code);
+/// A fraction or radical, whose characters keep their scripts.
+QByteArray renderFieldToWmf(office::WordSession& word, richtext::RichText code);
+/// Two lines in one.
+QByteArray renderContentToWmf(office::WordSession& word, const inputbar::StackedPair& pair);
+
+} // namespace velquin::slides
