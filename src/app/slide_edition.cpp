@@ -60,8 +60,8 @@ private:
 
 ToolTable slideTools() {
     using namespace widgets;
-    const QIcon movie = makeIcon({shape("R2.5 4.5 19 15", colors::paleAmber),
-                                  solid("M9.5 8 L16 12 9.5 16 Z", colors::red)});
+    const QIcon movie = makeIcon(
+        {shape("R2.5 4.5 19 15", colors::paleAmber), solid("M9.5 8 L16 12 9.5 16 Z", colors::red)});
     ToolTable tools = standardTools();
     tools[flashTool] = {movie, "插入flash动画", "插入flash动画"};
     return tools;
@@ -78,7 +78,7 @@ Edition slideEdition() {
         .firstHint = " ；按回车键自动输出到Word文档！",
         .idleHint = "按回车键输出到Word文档",
         .tools = slideTools(),
-        .palette = toolbox::PaletteVariant::Slide,
+        .palette = toolbox::PaletteVariant::Slides,
         .wordTarget = office::WordSession::Target::DrawingSurface,
         .makeLink = [](Session& session) { return std::make_unique<PowerPointLink>(session); },
     };

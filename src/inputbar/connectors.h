@@ -31,7 +31,9 @@ public:
     /// The picture last rendered in the mode that is set; empty if there was none.
     const QByteArray& designedPicture() const;
     /// Whether an "=" stands for that picture.
-    bool appliesDesigned() const { return settings.bApplyConnector && !designedPicture().isEmpty(); }
+    bool appliesDesigned() const {
+        return settings.bApplyConnector && !designedPicture().isEmpty();
+    }
 
     // The two ways of rendering, for an edition that has measures of its own.
     QByteArray drawBitmap(const InlineCondition& condition, const DrawnMetrics& metrics);

@@ -23,8 +23,7 @@ void DocumentTarget::typeParagraph() {
 }
 
 ScanOptions DocumentTarget::scanOptions() const {
-    return {.conditions = !equalsWritten_,
-            .designedEquals = connectors_.appliesDesigned()};
+    return {.conditions = !equalsWritten_, .designedEquals = connectors_.appliesDesigned()};
 }
 
 void DocumentTarget::write(const Piece& piece) {

@@ -15,8 +15,9 @@ void insertFlashMovie(PowerPointSession& powerPoint) {
         {.title = "请选择要插入的flash动画", .filter = "flash动画文件 (*.swf)"});
     if (!path)
         return;
-    const ppt::Shape shape = powerPoint.activeWindow().selection().slideRange().shapes().addOleObject(
-        "ShockwaveFlash.ShockwaveFlash.1", corner);
+    const ppt::Shape shape =
+        powerPoint.activeWindow().selection().slideRange().shapes().addOleObject(
+            "ShockwaveFlash.ShockwaveFlash.1", corner);
     const ppt::FlashPlayer player = shape.oleFormat().flashPlayer();
     player.setMovie(QDir::toNativeSeparators(*path));
     if (widgets::askYesNo("flash动画嵌入幻灯片中保存吗？（推荐）", widgets::Answer::Yes, "提示："))

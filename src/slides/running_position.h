@@ -11,8 +11,8 @@ namespace velquin::slides {
 struct Placing {
     bool centred = true; ///< On the text line; otherwise it hangs from the top of the row.
     double topOffset = 0;
-    double enlargement = 1; ///< Its left and bottom edges stay where they are.
-    double overlap = 0;     ///< By how much the next piece reaches back over it.
+    double enlargement = 1;    ///< Its left and bottom edges stay where they are.
+    double overlap = 0;        ///< By how much the next piece reaches back over it.
     bool trimsTextBox = false; ///< The text box before it loses its left margin.
 };
 
