@@ -74,6 +74,7 @@ QLineEdit* makeInputBox(int index, int digits) {
 QLabel* makeCaption(int index, const QString& text) {
     auto* caption = named<QLabel>(indexedName("lblt", index), text);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setContentsMargins(gap / 2, 0, 0, 0);
     return caption;
 }
 

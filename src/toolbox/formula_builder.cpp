@@ -34,7 +34,7 @@ constexpr Option options[]{{"分式", "分子：", "分母：", "1", "2"},
                            {"化合价", "化合价：", "元素符号：", "+1", "Na"},
                            {"同位素", "", "", "12", "6"}};
 
-constexpr int operandDigits = 7;
+constexpr int operandDigits = 6;
 
 } // namespace
 
@@ -102,7 +102,9 @@ QLayout* FormulaBuilder::makeCodeColumn() {
     onClick(add, [this] { emit codeOffered(txtResalt->text()); });
 
     auto* grid = new QGridLayout;
-    grid->addWidget(makeCodeCaption(1), 0, 0, 1, 2);
+    QLabel* caption = makeCodeCaption(1);
+    caption->setWordWrap(false);
+    grid->addWidget(caption, 0, 0, 1, 2);
     grid->addWidget(txtResalt, 1, 0, 1, 2);
     grid->addWidget(clear, 2, 0, Qt::AlignLeft);
     grid->addWidget(add, 2, 1, Qt::AlignRight);

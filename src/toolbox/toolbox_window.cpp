@@ -113,7 +113,7 @@ QWidget* frmTools::makeBuilderPage(BuilderTarget& target) {
 
     auto* page = new QWidget;
     auto* row = new QHBoxLayout(page);
-    row->setSpacing(2 * gap);
+    row->setSpacing(gap);
     row->addWidget(new AtomBuilder(target));
     row->addWidget(divider);
     row->addWidget(formulaBuilder_, 1);
