@@ -12,7 +12,7 @@ test_packages=(
 )
 cross_packages=(
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev qt6-base-dev qt6-base-dev-tools googletest
-    cmake ninja-build ccache dpkg-dev gcc libc6-dev make perl tcl xz-utils zip
+    cmake ninja-build ccache dpkg-dev gcc libc6-dev make perl tcl xz-utils
 )
 wine_packages=(wine wine64)
 

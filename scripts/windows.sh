@@ -28,3 +28,9 @@ run_in_wine() {
     WINEPATH=$VELQUIN_WINDOWS_SDK/bin with_display \
         bash -c 'trap "wineserver --kill; wineserver --wait" EXIT; "$@"' - "$WINELOADER" "$@"
 }
+
+# set_wine_scaling <percent>
+set_wine_scaling() {
+    run_in_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+        /d $((96 * $1 / 100)) /f >/dev/null
+}

@@ -98,7 +98,7 @@ TEST_F(Package, KeepsWhatADyingWordDidNotGetForTheNextOne) {
 TEST_F(Package, SaysSoWithoutOfficeAndStillStarts) {
     startVelquin();
     dismiss(warningTitle);
-    EXPECT_FALSE(machine.findWindow(barTitle).isEmpty());
+    machine.waitForWindow(barTitle);
 }
 
 } // namespace

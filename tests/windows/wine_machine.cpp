@@ -16,26 +16,21 @@ QString required(const char* variable) {
 
 } // namespace
 
-WineMachine::WineMachine(int scaling) : Desktop(QSize(1280, 800) * (scaling / 100.0)) {
+WineMachine::WineMachine() {
     // Without it, this would be the user's own Wine.
     required("WINEPREFIX");
     unzipInto(teachersFolder);
 
-    const QString settings = directory_.filePath("machine.reg");
-    store::writeFile(settings, QString(R"(REGEDIT4
-[-HKEY_CLASSES_ROOT\Word.Application]
-[-HKEY_CLASSES_ROOT\PowerPoint.Application]
-[HKEY_CURRENT_USER\Control Panel\Desktop]
-"LogPixels"=dword:%1
-)")
-                                   .arg(96 * scaling / 100, 8, 16, QChar('0'))
-                                   .toLatin1());
-    run(required("WINELOADER"), {"reg", "import", settings});
-    stopWine();
+    const QString uninstall = directory_.filePath("uninstall_office.reg");
+    store::writeFile(uninstall, "REGEDIT4\n"
+                                "[-HKEY_CLASSES_ROOT\\Word.Application]\n"
+                                "[-HKEY_CLASSES_ROOT\\PowerPoint.Application]\n");
+    run(required("WINELOADER"), {"reg", "import", uninstall});
 }
 
 WineMachine::~WineMachine() {
-    stopWine();
+    run("wineserver", {"--kill"});
+    run("wineserver", {"--wait"});
 }
 
 void WineMachine::installOffice() {
@@ -62,11 +57,6 @@ QString WineMachine::officeFile(const QString& name) const {
 
 void WineMachine::unzipInto(const QString& folder) const {
     run("unzip", {"-q", required("VELQUIN_ZIP"), "-d", directory_.filePath(folder)});
-}
-
-void WineMachine::stopWine() const {
-    run("wineserver", {"--kill"});
-    run("wineserver", {"--wait"});
 }
 
 } // namespace velquin::test

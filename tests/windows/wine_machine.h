@@ -12,8 +12,7 @@ namespace velquin::test {
 /// path has blanks and Chinese characters. `./check windows` sets the variables that it needs.
 class WineMachine : public Desktop {
 public:
-    /// `scaling` is the display's, in percent.
-    explicit WineMachine(int scaling = 100);
+    WineMachine();
     ~WineMachine();
 
     /// Registers office_server.cpp as Word and as PowerPoint.
@@ -26,7 +25,6 @@ public:
 
 private:
     void unzipInto(const QString& folder) const;
-    void stopWine() const;
 
     QTemporaryDir directory_;
     std::vector<std::unique_ptr<Child>> programs_;

@@ -2,7 +2,9 @@
 
 #include "office/com/com_backend.h"
 #include "office/com/dispatch_object.h"
+#include "office/com/processes.h"
 #include "office/document_operations.h"
+#include "office/powerpoint.h"
 #include "richtext/clipboard.h"
 #include "richtext/picture.h"
 #include "standin/office.h"
@@ -60,21 +62,22 @@ TEST(ServedWord, AMemberCostsOneCallOnceWarmAndNoReferenceIsKept) {
     EXPECT_EQ(server.servedCount(), 0);
 }
 
-/// Word in processes of its own.
-class WordProcess : public testing::Test {
+/// Word and PowerPoint in processes of their own.
+class OfficeProcess : public testing::Test {
 protected:
     void SetUp() override {
-        const QString word = folder_.file("WINWORD.EXE");
-        ASSERT_TRUE(
-            QFile::copy(QCoreApplication::applicationDirPath() + "/office_server.exe", word));
         if (!test::isWine())
-            GTEST_SKIP() << "This would end the machine's real Word.";
-        ASSERT_EQ(QProcess::execute(word, {"/RegServer"}), 0);
+            GTEST_SKIP() << "This would end the machine's real Office.";
+        const QString server = QCoreApplication::applicationDirPath() + "/office_server.exe";
+        for (const char* name : executables) {
+            ASSERT_TRUE(QFile::copy(server, folder_.file(name)));
+            ASSERT_EQ(QProcess::execute(folder_.file(name), {"/RegServer"}), 0);
+        }
     }
 
     void TearDown() override {
         if (test::isWine())
-            backend_.closeAllWord();
+            std::ranges::for_each(executables, terminateProcesses);
     }
 
     static std::optional<Error::Reason> failureOf(const word::Application& application) {
@@ -86,12 +89,13 @@ protected:
         }
     }
 
+    static constexpr const char* executables[] = {"WINWORD.EXE", "POWERPNT.EXE"};
     QTemporaryDir directory_;
     store::ProgramFolder folder_{directory_.path()};
     ComBackend backend_{1s};
 };
 
-TEST_F(WordProcess, IsStartedFoundWorkedAndEnded) {
+TEST_F(OfficeProcess, WordIsStartedFoundWorkedAndEnded) {
     EXPECT_EQ(backend_.attach(Program::Word), nullptr);
     const word::Application first(backend_.create(Program::Word));
     first.setVisible(true);
@@ -111,7 +115,7 @@ TEST_F(WordProcess, IsStartedFoundWorkedAndEnded) {
     EXPECT_EQ(backend_.attach(Program::Word), nullptr);
 }
 
-TEST_F(WordProcess, SharesTheRealClipboard) {
+TEST_F(OfficeProcess, ContentTravelsByTheRealClipboard) {
     const word::Document document =
         word::Application(backend_.create(Program::Word)).documents().add();
     richtext::clipboard::putRichText(richtext::RichText(u"点燃"));
@@ -123,6 +127,12 @@ TEST_F(WordProcess, SharesTheRealClipboard) {
     const QSizeF size = richtext::naturalSize(richtext::clipboard::metafile());
     EXPECT_NEAR(size.width(), 144, 3);
     EXPECT_NEAR(size.height(), 72, 3);
+
+    const ppt::Application powerPoint(backend_.create(Program::PowerPoint));
+    powerPoint.show();
+    powerPoint.presentations().add().slides().add(1, ppt::SlideLayout::Blank);
+    const ppt::Application found(backend_.attach(Program::PowerPoint));
+    EXPECT_NEAR(found.activeWindow().selection().slideRange().shapes().paste().width(), 144, 3);
 }
 
 } // namespace
