@@ -1,9 +1,11 @@
 #include "app/edition.h"
 #include "app/session.h"
 #include "app/tool_strip.h"
+#include "graphs/graph_target.h"
 #include "inputbar/document_target.h"
 #include "materials/document_material_target.h"
 #include "toolbox/builder_target.h"
+#include "toolbox/strip/document_strip_target.h"
 #include "widgets/document_drop_target.h"
 #include "widgets/guarded.h"
 
@@ -31,6 +33,8 @@ public:
     inputbar::LineTarget& lineTarget() override { return line_; }
     widgets::DropTarget& dropTarget() override { return drop_; }
     toolbox::BuilderTarget& builderTarget() override { return builder_; }
+    toolbox::StripTarget& stripTarget() override { return strip_; }
+    graphs::GraphTarget& graphTarget() override { return graph_; }
     materials::MaterialTarget& materialTarget() override { return material_; }
 
 private:
@@ -42,6 +46,8 @@ private:
     inputbar::DocumentTarget line_;
     widgets::DocumentDropTarget drop_;
     toolbox::DocumentBuilderTarget builder_{word_};
+    toolbox::DocumentStripTarget strip_{word_};
+    graphs::DocumentGraphTarget graph_{word_};
     materials::DocumentMaterialTarget material_{word_};
 };
 

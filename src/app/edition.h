@@ -9,6 +9,9 @@
 
 #include <memory>
 
+namespace velquin::graphs {
+class GraphTarget;
+}
 namespace velquin::inputbar {
 class LineTarget;
 }
@@ -17,7 +20,8 @@ class MaterialTarget;
 }
 namespace velquin::toolbox {
 class BuilderTarget;
-}
+class StripTarget;
+} // namespace velquin::toolbox
 namespace velquin::widgets {
 class DropTarget;
 }
@@ -41,6 +45,8 @@ public:
     virtual inputbar::LineTarget& lineTarget() = 0;
     virtual widgets::DropTarget& dropTarget() = 0;
     virtual toolbox::BuilderTarget& builderTarget() = 0;
+    virtual toolbox::StripTarget& stripTarget() = 0;
+    virtual graphs::GraphTarget& graphTarget() = 0;
     virtual materials::MaterialTarget& materialTarget() = 0;
 };
 

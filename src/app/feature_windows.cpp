@@ -6,6 +6,7 @@
 #include "app/input_bar_window.h"
 #include "app/session.h"
 #include "app/tool_strip.h"
+#include "graphs/graph_window.h"
 #include "materials/library_window.h"
 #include "toolbox/toolbox_window.h"
 #include "widgets/guarded.h"
@@ -17,12 +18,8 @@ using widgets::onClick;
 FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeLink& link,
                                frmGSh& bar)
     : session_(session), link_(link), bar_(bar),
-      toolbox_(bar,
-               [this, &edition] {
-                   return new toolbox::frmTools(session_.cnDB, link_.dropTarget(),
-                                                link_.builderTarget(), edition.palette);
-               }),
-      materials_([this] {
+      toolbox_(bar, [this, &edition] { return makeToolbox(edition); }),
+      graphs_([this] { return new graphs::frmDrawSin(link_.graphTarget()); }), materials_([this] {
           return new materials::frmPic(session_.cnDB, session_.word, link_.materialTarget());
       }),
       bookmarks_([this] { return new frmUrl(session_.cnDB, [this] { return closeLibraries(); }); }),
@@ -40,8 +37,18 @@ FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeL
 
 FeatureWindows::~FeatureWindows() = default;
 
+toolbox::frmTools* FeatureWindows::makeToolbox(const Edition& edition) {
+    auto* window =
+        new toolbox::frmTools(session_.cnDB, session_.word, link_.dropTarget(),
+                              link_.builderTarget(), link_.stripTarget(), edition.palette);
+    QObject::connect(window, &toolbox::frmTools::graphsWanted, window,
+                     widgets::guarded([this] { graphs_.show(); }));
+    return window;
+}
+
 bool FeatureWindows::closeAll() {
-    return closeLibraries() && toolbox_.close() && bookmarks_.close() && about_.close();
+    return closeLibraries() && toolbox_.close() && graphs_.close() && bookmarks_.close() &&
+           about_.close();
 }
 
 bool FeatureWindows::closeLibraries() {

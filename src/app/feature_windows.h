@@ -3,6 +3,9 @@
 #include "app/lazy_window.h"
 #include "app/toolbox_link.h"
 
+namespace velquin::graphs {
+class frmDrawSin;
+}
 namespace velquin::materials {
 class frmPic;
 }
@@ -27,6 +30,7 @@ public:
     [[nodiscard]] bool closeAll();
 
 private:
+    toolbox::frmTools* makeToolbox(const Edition& edition);
     /// Closes the term list, the term library and the material library, in this order.
     bool closeLibraries();
 
@@ -34,6 +38,7 @@ private:
     OfficeLink& link_;
     frmGSh& bar_;
     ToolboxLink toolbox_;
+    LazyWindow<graphs::frmDrawSin> graphs_;
     LazyWindow<materials::frmPic> materials_;
     LazyWindow<frmUrl> bookmarks_;
     LazyWindow<frmAbout> about_;

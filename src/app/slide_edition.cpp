@@ -3,11 +3,13 @@
 #include "app/session.h"
 #include "app/tool_strip.h"
 #include "app/web_address.h"
+#include "graphs/graph_target.h"
 #include "materials/document_material_target.h"
 #include "slides/flash_movie.h"
 #include "slides/powerpoint_session.h"
 #include "slides/slide_line_target.h"
 #include "toolbox/builder_target.h"
+#include "toolbox/strip/document_strip_target.h"
 #include "widgets/document_drop_target.h"
 #include "widgets/guarded.h"
 #include "widgets/icon.h"
@@ -47,6 +49,8 @@ public:
     inputbar::LineTarget& lineTarget() override { return line_; }
     widgets::DropTarget& dropTarget() override { return drop_; }
     toolbox::BuilderTarget& builderTarget() override { return builder_; }
+    toolbox::StripTarget& stripTarget() override { return strip_; }
+    graphs::GraphTarget& graphTarget() override { return graph_; }
     materials::MaterialTarget& materialTarget() override { return material_; }
 
 private:
@@ -55,6 +59,8 @@ private:
     slides::SlideLineTarget line_;
     widgets::DocumentDropTarget drop_;
     toolbox::DocumentBuilderTarget builder_{word_};
+    toolbox::DocumentStripTarget strip_{word_};
+    graphs::DocumentGraphTarget graph_{word_};
     materials::DocumentMaterialTarget material_{word_};
 };
 

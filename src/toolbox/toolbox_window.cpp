@@ -5,6 +5,7 @@
 #include "toolbox/controls.h"
 #include "toolbox/formula_builder.h"
 #include "toolbox/label_page.h"
+#include "toolbox/strip/strip_band.h"
 #include "toolbox/term_page.h"
 #include "widgets/common_icons.h"
 #include "widgets/help_panel.h"
@@ -66,8 +67,8 @@ QWidget* makeHelpButton(int index, const QList<Tip>& tips, QWidget& pages) {
 
 } // namespace
 
-frmTools::frmTools(store::Database& cnDB, DropTarget& drops, BuilderTarget& builders,
-                   PaletteVariant palette)
+frmTools::frmTools(store::Database& cnDB, office::WordSession& word, DropTarget& drops,
+                   BuilderTarget& builders, StripTarget& tools, PaletteVariant palette)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       rows_(new QVBoxLayout(this)), sTab(named<QTabWidget>("sTab")) {
     setObjectName("frmTools");
@@ -100,10 +101,21 @@ frmTools::frmTools(store::Database& cnDB, DropTarget& drops, BuilderTarget& buil
     rows_->setContentsMargins(gap, gap, gap, gap);
     rows_->setSpacing(gap);
     rows_->setSizeConstraint(QLayout::SetFixedSize);
+    rows_->addWidget(makeStrip(word, tools));
     rows_->addWidget(sTab);
     rows_->activate();
     const QRect screen = workArea(*this);
     move(screen.left() + (screen.width() - width()) / 2, screen.top() + 1);
+}
+
+QWidget* frmTools::makeStrip(office::WordSession& word, StripTarget& target) {
+    auto* strip = new StripBand(word, target);
+    strip->setMinimumWidth(sTab->sizeHint().expandedTo(sTab->minimumSize()).width());
+    connect(strip, &StripBand::graphsWanted, this, &frmTools::graphsWanted);
+    connect(strip, &StripBand::pagesWanted, this, &frmTools::showPages);
+    connect(strip, &StripBand::buildersWanted, this, &frmTools::showBuilders);
+    connect(strip, &StripBand::closeWanted, this, &frmTools::close);
+    return strip;
 }
 
 QWidget* frmTools::makeBuilderPage(BuilderTarget& target) {

@@ -11,6 +11,9 @@
 class QBoxLayout;
 class QTabWidget;
 
+namespace velquin::office {
+class WordSession;
+}
 namespace velquin::store {
 class Database;
 }
@@ -22,6 +25,7 @@ namespace velquin::toolbox {
 
 class BuilderTarget;
 class FormulaBuilder;
+class StripTarget;
 class TermPage;
 
 /// The toolbox: a borderless, top-most window at the top of the screen, with its pages under the
@@ -30,8 +34,8 @@ class frmTools : public QWidget {
     Q_OBJECT
 
 public:
-    frmTools(store::Database& cnDB, widgets::DropTarget& drops, BuilderTarget& builders,
-             PaletteVariant palette);
+    frmTools(store::Database& cnDB, office::WordSession& word, widgets::DropTarget& drops,
+             BuilderTarget& builders, StripTarget& tools, PaletteVariant palette);
 
     /// For every change of the input line. It is searched for while the term page is current.
     void followLine(const QString& text);
@@ -53,6 +57,7 @@ signals:
     void outputWanted();
     /// The user has been told of a failure; the focus belongs in the input line now.
     void failed();
+    void graphsWanted();
     void closed();
 
 protected:
@@ -60,6 +65,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QWidget* makeStrip(office::WordSession& word, StripTarget& target);
     QWidget* makeBuilderPage(BuilderTarget& target);
 
     QBoxLayout* rows_; ///< The band, then the pages.

@@ -5,6 +5,7 @@
 #include "support/window_input.h"
 #include "support/word_fixture.h"
 #include "toolbox/builder_target.h"
+#include "toolbox/strip/document_strip_target.h"
 #include "toolbox/term_page.h"
 #include "toolbox/toolbox_window.h"
 #include "widgets/document_drop_target.h"
@@ -53,7 +54,8 @@ protected:
     test::TemporaryStore library;
     widgets::DocumentDropTarget drops{session};
     DocumentBuilderTarget builders{session};
-    frmTools window{library.cnDB, drops, builders, PaletteVariant::Document};
+    DocumentStripTarget tools{session};
+    frmTools window{library.cnDB, session, drops, builders, tools, PaletteVariant::Document};
     TermPage& terms = window.termPage();
 };
 
