@@ -11,10 +11,7 @@ QPointF distanceInView(const DropPoint& drop, QPoint origin, int zoom) {
 }
 
 std::optional<QPointF> dropPointToPage(const Caret& caret, const DropPoint& drop) {
-    const word::Application& application = caret.application;
-    const QRectF frame(application.left(), application.top(), application.width(),
-                       application.height());
-    if (!frame.contains(QPointF(drop.cursor) * drop.pointsPerPixel))
+    if (!isOverWindowOf(caret.application, drop))
         return std::nullopt;
 
     const word::Window window = caret.document.activeWindow();

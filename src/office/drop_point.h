@@ -17,6 +17,14 @@ struct DropPoint {
 /// The item's corner in points from `origin`, a pixel in a view that is zoomed to `zoom` percent.
 QPointF distanceInView(const DropPoint& drop, QPoint origin, int zoom);
 
+/// Whether the cursor is over the window of Word, or of PowerPoint.
+template <class Application>
+bool isOverWindowOf(const Application& application, const DropPoint& drop) {
+    const QRectF frame(application.left(), application.top(), application.width(),
+                       application.height());
+    return frame.contains(QPointF(drop.cursor) * drop.pointsPerPixel);
+}
+
 /// The item's corner in points on the caret's page, or nothing if the cursor is not over Word's
 /// window.
 std::optional<QPointF> dropPointToPage(const Caret& caret, const DropPoint& drop);
@@ -32,6 +40,17 @@ inline auto keepScrollPosition(const word::Window& window) {
                     vertical = window.verticalPercentScrolled()] {
         window.setHorizontalPercentScrolled(horizontal);
         window.setVerticalPercentScrolled(vertical);
+    });
+}
+
+/// Lets the page or slide show through the white of a picture. Does not throw.
+template <KindName Kind>
+void makeWhiteTransparent(const Drawn<Kind>& picture) {
+    attempt([&] {
+        const PictureFormat format = picture.pictureFormat();
+        format.setTransparentBackground(true);
+        format.setTransparencyColor(Qt::white);
+        picture.fill().setVisible(false);
     });
 }
 

@@ -67,7 +67,7 @@ AtomBuilder::AtomBuilder(BuilderTarget& target) {
     auto* cmdDraw = new tcButton("cmdDraw_0", "绘制");
     onClick(cmdDraw, [this, &target] {
         attempt([&] {
-            target.build([this](const word::Document& in) { drawAtomStructure(in, atom()); });
+            target.draw(atom());
         });
     });
     grid->addWidget(cmdDraw, 2, 0, 2, 3, Qt::AlignCenter);

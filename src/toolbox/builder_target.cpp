@@ -1,11 +1,17 @@
 #include "toolbox/builder_target.h"
 
 #include "office/word_session.h"
+#include "toolbox/atom_diagram.h"
+#include "toolbox/formula.h"
 
 namespace velquin::toolbox {
 
-void DocumentBuilderTarget::build(const Builder& builder) {
-    builder(session_.activeDocument());
+void DocumentBuilderTarget::write(const Formula& formula) {
+    writeFormula(session_.activeDocument(), formula);
+}
+
+void DocumentBuilderTarget::draw(const Atom& atom) {
+    drawAtomStructure(session_.activeDocument(), atom);
 }
 
 } // namespace velquin::toolbox

@@ -1,26 +1,21 @@
 #pragma once
 
-#include <functional>
-
 namespace velquin::office {
 class WordSession;
-}
-namespace velquin::word {
-class Document;
 }
 
 namespace velquin::toolbox {
 
-/// Where the builders' formulas and diagrams go. They are always made in a Word document.
+struct Atom;
+struct Formula;
+
+/// Where the builders' formulas and diagrams go. Both members throw Failure.
 class BuilderTarget {
 public:
-    using Builder = std::function<void(const word::Document&)>;
-
     virtual ~BuilderTarget() = default;
 
-    /// Lets `builder` work in a document, and brings the result to the user. Throws Failure, as
-    /// `builder` does.
-    virtual void build(const Builder& builder) = 0;
+    virtual void write(const Formula& formula) = 0;
+    virtual void draw(const Atom& atom) = 0;
 };
 
 /// The document that the user is working in.
@@ -28,7 +23,8 @@ class DocumentBuilderTarget final : public BuilderTarget {
 public:
     explicit DocumentBuilderTarget(office::WordSession& session) : session_(session) {}
 
-    void build(const Builder& builder) override;
+    void write(const Formula& formula) override;
+    void draw(const Atom& atom) override;
 
 private:
     office::WordSession& session_;

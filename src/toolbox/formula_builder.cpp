@@ -134,7 +134,7 @@ void FormulaBuilder::draw() {
     if (formula().kind == FormulaKind::Radical && second_.txtT->text().isEmpty())
         second_.txtT->setText(" ");
     attempt([this] {
-        target_.build([this](const word::Document& in) { writeFormula(in, formula()); });
+        target_.write(formula());
     });
 }
 

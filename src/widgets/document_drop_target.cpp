@@ -111,12 +111,7 @@ void placePictureOnPage(const Caret& caret, const QString& path, QPointF positio
     const Restore shown([&] { shape.setVisible(true); });
     attempt([&] { shape.setVisible(false); });
     office::placeOnPage(shape, position);
-    attempt([&] {
-        const office::PictureFormat format = shape.pictureFormat();
-        format.setTransparentBackground(true);
-        format.setTransparencyColor(Qt::white);
-        shape.fill().setVisible(false);
-    });
+    office::makeWhiteTransparent(shape);
 }
 
 } // namespace velquin::widgets
