@@ -3,14 +3,14 @@
 #include "app/session.h"
 #include "app/tool_strip.h"
 #include "app/web_address.h"
-#include "graphs/graph_target.h"
-#include "materials/document_material_target.h"
 #include "slides/flash_movie.h"
 #include "slides/powerpoint_session.h"
+#include "slides/slide_builder_target.h"
+#include "slides/slide_drop_target.h"
+#include "slides/slide_graph_target.h"
 #include "slides/slide_line_target.h"
-#include "toolbox/builder_target.h"
-#include "toolbox/strip/document_strip_target.h"
-#include "widgets/document_drop_target.h"
+#include "slides/slide_material_target.h"
+#include "slides/slide_strip_target.h"
 #include "widgets/guarded.h"
 #include "widgets/icon.h"
 #include "widgets/look.h"
@@ -25,7 +25,7 @@ class PowerPointLink final : public OfficeLink {
 public:
     explicit PowerPointLink(Session& session)
         : word_(session.word), powerPoint_(session.backend),
-          line_(powerPoint_, word_, session.connectors), drop_(word_) {}
+          line_(powerPoint_, word_, session.connectors) {}
 
     void start() override {
         powerPoint_.start();
@@ -57,11 +57,11 @@ private:
     office::WordSession& word_;
     slides::PowerPointSession powerPoint_;
     slides::SlideLineTarget line_;
-    widgets::DocumentDropTarget drop_;
-    toolbox::DocumentBuilderTarget builder_{word_};
-    toolbox::DocumentStripTarget strip_{word_};
-    graphs::DocumentGraphTarget graph_{word_};
-    materials::DocumentMaterialTarget material_{word_};
+    slides::SlideDropTarget drop_{powerPoint_, word_.folder()};
+    slides::SlideBuilderTarget builder_{powerPoint_, word_};
+    slides::SlideStripTarget strip_{powerPoint_};
+    slides::SlideGraphTarget graph_{powerPoint_, word_};
+    slides::SlideMaterialTarget material_{powerPoint_, word_};
 };
 
 ToolTable slideTools() {

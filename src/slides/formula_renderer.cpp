@@ -6,6 +6,7 @@
 #include "richtext/numbers.h"
 #include "richtext/picture.h"
 #include "slides/slide_text.h"
+#include "toolbox/formula.h"
 
 namespace velquin::slides {
 namespace {
@@ -132,6 +133,14 @@ QByteArray renderContentToWmf(office::WordSession& word, const inputbar::Stacked
         const auto [upper, lower] = pair.trimmed();
         caret.selection.font().setName(slideFontName);
         office::typeTwoLinesInOne(caret, upper, lower);
+    });
+}
+
+QByteArray renderFormulaToWmf(office::WordSession& word, const toolbox::Formula& formula) {
+    const bool isField = formula.kind != toolbox::FormulaKind::Isotope;
+    return render(word, isField ? fieldEnlargement : twoLinesEnlargement, [&](const Caret& caret) {
+        toolbox::writeFormula(caret.document, formula);
+        caret.document.content().font().setName(slideFontName);
     });
 }
 

@@ -11,6 +11,9 @@
 namespace velquin::office {
 class WordSession;
 }
+namespace velquin::toolbox {
+struct Formula;
+}
 
 namespace velquin::slides {
 
@@ -27,5 +30,7 @@ QByteArray renderFieldToWmf(office::WordSession& word, const QString& code);
 QByteArray renderFieldToWmf(office::WordSession& word, richtext::RichText code);
 /// Two lines in one.
 QByteArray renderContentToWmf(office::WordSession& word, const inputbar::StackedPair& pair);
+/// What the toolbox's builder makes, at the size of the same thing typed into the input line.
+QByteArray renderFormulaToWmf(office::WordSession& word, const toolbox::Formula& formula);
 
 } // namespace velquin::slides
