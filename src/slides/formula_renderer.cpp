@@ -138,7 +138,7 @@ QByteArray renderContentToWmf(office::WordSession& word, const inputbar::Stacked
 
 QByteArray renderFormulaToWmf(office::WordSession& word, const toolbox::Formula& formula) {
     const bool isField = formula.kind != toolbox::FormulaKind::Isotope;
-    return render(word, isField ? fieldEnlargement : twoLinesEnlargement, [&](const Caret& caret) {
+    return render(word, isField ? markFinish : twoLinesFinish, [&](const Caret& caret) {
         toolbox::writeFormula(caret.document, formula);
         caret.document.content().font().setName(slideFontName);
     });
