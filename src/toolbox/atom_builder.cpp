@@ -65,11 +65,7 @@ AtomBuilder::AtomBuilder(BuilderTarget& target) {
     }
 
     auto* cmdDraw = new tcButton("cmdDraw_0", "绘制");
-    onClick(cmdDraw, [this, &target] {
-        attempt([&] {
-            target.draw(atom());
-        });
-    });
+    onClick(cmdDraw, [this, &target] { attempt([&] { target.draw(atom()); }); });
     grid->addWidget(cmdDraw, 2, 0, 2, 3, Qt::AlignCenter);
 }
 

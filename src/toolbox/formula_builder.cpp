@@ -133,9 +133,7 @@ void FormulaBuilder::draw() {
     // A root sign needs something to stand over.
     if (formula().kind == FormulaKind::Radical && second_.txtT->text().isEmpty())
         second_.txtT->setText(" ");
-    attempt([this] {
-        target_.write(formula());
-    });
+    attempt([this] { target_.write(formula()); });
 }
 
 } // namespace velquin::toolbox

@@ -23,9 +23,7 @@ protected:
     static bool isNear(QPointF one, QPointF other) { return QLineF(one, other).length() < 0.1; }
 
     /// A ghost of 1000 by 400 twips, let go this many pixels from the slide's corner.
-    widgets::Drop dropAt(QPoint pixels) const {
-        return {{onScreen({0, 0}) + pixels}, {1000, 400}};
-    }
+    widgets::Drop dropAt(QPoint pixels) const { return {{onScreen({0, 0}) + pixels}, {1000, 400}}; }
 
     /// The user's other work on the surface, as an exam part leaves it.
     void litterSurface() {
