@@ -44,8 +44,8 @@ void reverseText(const ppt::TextRange& range) {
     for (int end = int(text.size()); end > 0;) {
         boundaries.setPosition(end);
         const int start = int(boundaries.toPreviousBoundary());
-        letters.push_back({text.mid(start, end - start),
-                           range.characters(start + 1, 1).font().baselineOffset()});
+        letters.push_back(
+            {text.mid(start, end - start), range.characters(start + 1, 1).font().baselineOffset()});
         reversed += letters.back().text;
         end = start;
     }
