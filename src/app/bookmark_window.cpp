@@ -144,11 +144,9 @@ void frmUrl::open() {
 }
 
 void frmUrl::importFile() {
-    if (!askYesNo("导入前将关闭本软件中除本窗口和输入窗口外的其它窗口，继续吗？", Answer::Yes,
-                  "提示：") ||
-        !closeLibraries_())
+    if (!askToCloseWindowsForImport() || !closeLibraries_())
         return;
-    const auto path = chooseFile({.title = "导入网址", .filter = "mdb Files (*.mdb)"});
+    const auto path = chooseFile({.title = "导入网址", .filter = databaseFileFilter});
     if (!path)
         return;
     try {
@@ -157,7 +155,7 @@ void frmUrl::importFile() {
         showMessage(QString("数据导入成功！新增 %1 个网址。").arg(added), "提示",
                     MessageIcon::Information);
     } catch (const store::UnusableDatabase&) {
-        showWarning("无法导入数据！请检查你的待导入的数据是否与本软件具有相同的题库格式。", "提示");
+        showImportFailure();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "graphs/graph_target.h"
 #include "inputbar/document_target.h"
 #include "materials/document_material_target.h"
+#include "terms/term_target.h"
 #include "toolbox/builder_target.h"
 #include "toolbox/strip/document_strip_target.h"
 #include "widgets/document_drop_target.h"
@@ -36,6 +37,9 @@ public:
     toolbox::StripTarget& stripTarget() override { return strip_; }
     graphs::GraphTarget& graphTarget() override { return graph_; }
     materials::MaterialTarget& materialTarget() override { return material_; }
+    std::unique_ptr<terms::TermTarget> makeTermTarget(widgets::RichBox&) override {
+        return std::make_unique<terms::DocumentTermTarget>(word_);
+    }
 
 private:
     void installAddIn(bool install) {

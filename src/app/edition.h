@@ -18,13 +18,17 @@ class LineTarget;
 namespace velquin::materials {
 class MaterialTarget;
 }
+namespace velquin::terms {
+class TermTarget;
+}
 namespace velquin::toolbox {
 class BuilderTarget;
 class StripTarget;
 } // namespace velquin::toolbox
 namespace velquin::widgets {
 class DropTarget;
-}
+class RichBox;
+} // namespace velquin::widgets
 
 namespace velquin::app {
 
@@ -48,6 +52,8 @@ public:
     virtual toolbox::StripTarget& stripTarget() = 0;
     virtual graphs::GraphTarget& graphTarget() = 0;
     virtual materials::MaterialTarget& materialTarget() = 0;
+    /// `txtInput` is the bar's line, which outlives the result.
+    virtual std::unique_ptr<terms::TermTarget> makeTermTarget(widgets::RichBox& txtInput) = 0;
 };
 
 struct Edition {

@@ -22,10 +22,13 @@ FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeL
       graphs_([this] { return new graphs::frmDrawSin(link_.graphTarget()); }), materials_([this] {
           return new materials::frmPic(session_.cnDB, session_.word, link_.materialTarget());
       }),
+      terms_(session, link, bar, [this] { return materials_.close() && bookmarks_.close(); }),
       bookmarks_([this] { return new frmUrl(session_.cnDB, [this] { return closeLibraries(); }); }),
       about_([&edition] { return new frmAbout(edition.caption); }) {
     const ToolStrip& tools = bar_.tools();
     const BarMenus& menus = bar_.menus();
+
+    QObject::connect(&terms_, &TermWindows::fileSwitched, [this] { toolbox_.searchAgain(); });
 
     onClick(tools.cmdTool(Tool::Materials), [this] { materials_.show(); });
 
@@ -52,7 +55,7 @@ bool FeatureWindows::closeAll() {
 }
 
 bool FeatureWindows::closeLibraries() {
-    return materials_.close();
+    return terms_.close() && materials_.close();
 }
 
 } // namespace velquin::app

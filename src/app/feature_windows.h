@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lazy_window.h"
+#include "app/term_windows.h"
 #include "app/toolbox_link.h"
 
 namespace velquin::graphs {
@@ -40,6 +41,7 @@ private:
     ToolboxLink toolbox_;
     LazyWindow<graphs::frmDrawSin> graphs_;
     LazyWindow<materials::frmPic> materials_;
+    TermWindows terms_;
     LazyWindow<frmUrl> bookmarks_;
     LazyWindow<frmAbout> about_;
 };

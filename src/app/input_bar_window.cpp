@@ -7,13 +7,11 @@
 #include "widgets/common_icons.h"
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
-#include "widgets/look.h"
 #include "widgets/window_helpers.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
 
 namespace velquin::app {
 
@@ -167,15 +165,16 @@ void frmGSh::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void frmGSh::resizeEvent(QResizeEvent*) {
+    emit resized();
+}
+
 void frmGSh::closeEvent(QCloseEvent* event) {
     emit closing(event);
 }
 
 void frmGSh::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(colors::blue);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    paintOutline(*this);
 }
 
 } // namespace velquin::app

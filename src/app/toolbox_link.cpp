@@ -31,6 +31,11 @@ bool ToolboxLink::close() {
     return window_.close();
 }
 
+void ToolboxLink::searchAgain() {
+    if (frmTools* window = window_.loaded())
+        window->followLine(bar_.line().content().plainText());
+}
+
 frmTools* ToolboxLink::join(frmTools* window) {
     inputbar::InputLine* line = &bar_.line();
     line->setCandidateList(this);

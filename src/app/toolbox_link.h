@@ -19,6 +19,8 @@ public:
     ~ToolboxLink() override;
 
     bool close();
+    /// For when the candidates on show are no longer those of the file in use.
+    void searchAgain();
 
 private:
     toolbox::frmTools* join(toolbox::frmTools* window);

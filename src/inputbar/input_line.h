@@ -19,6 +19,8 @@ public:
     void setOptions(const store::Settings& options) { engine_.setOptions(options); }
     /// The subject input method has been switched on: from now on no bracket closes itself.
     void setImeOn() { engine_.setImeOn(); }
+    /// Whether that has happened in this run.
+    bool wasImeOn() const { return engine_.wasImeOn(); }
     /// Null while the toolbox is closed.
     void setCandidateList(CandidateList* candidates) { candidates_ = candidates; }
 

@@ -27,6 +27,7 @@ public:
     void setOptions(const store::Settings& options) { state_.options = options; }
     /// From now on no bracket closes itself.
     void setImeOn() { state_.bImeOn = true; }
+    bool wasImeOn() const { return state_.bImeOn; }
     void toggleMode() { state_.bChemMode = !state_.bChemMode; }
     /// Names the mode.
     QString modeCaption() const;

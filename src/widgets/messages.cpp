@@ -27,6 +27,15 @@ bool askYesNo(const QString& text, Answer defaultAnswer, const QString& title, M
     return dialogs().show({text, orProgramName(title), icon, defaultAnswer}) == Answer::Yes;
 }
 
+bool askToCloseWindowsForImport() {
+    return askYesNo("导入前将关闭本软件中除本窗口和输入窗口外的其它窗口，继续吗？", Answer::Yes,
+                    "提示：");
+}
+
+void showImportFailure() {
+    showWarning("无法导入数据！请检查你的待导入的数据是否与本软件具有相同的题库格式。", "提示");
+}
+
 std::optional<QString> chooseFile(const FileRequest& request) {
     return dialogs().chooseFile(request);
 }

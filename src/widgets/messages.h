@@ -18,6 +18,11 @@ void showNoDocumentMessage();
 [[nodiscard]] bool askYesNo(const QString& text, Answer defaultAnswer = Answer::Yes,
                             const QString& title = {}, MessageIcon icon = MessageIcon::Warning);
 
+// What every import from a colleague's database file asks and says.
+inline constexpr char databaseFileFilter[] = "mdb Files (*.mdb)";
+[[nodiscard]] bool askToCloseWindowsForImport();
+void showImportFailure();
+
 // These give nothing when the user cancels.
 std::optional<QString> chooseFile(const FileRequest& request);
 std::optional<ColoredFont> chooseFont(const ColoredFont& initial);

@@ -1,7 +1,10 @@
 #include "widgets/window_helpers.h"
 
+#include "widgets/look.h"
+
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -75,6 +78,13 @@ void makeTranslucent(QWidget& window) {
 
 void dragWindow(QWidget& surface) {
     new WindowDragger(surface);
+}
+
+void paintOutline(QWidget& window) {
+    QPainter painter(&window);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colors::blue);
+    painter.drawRect(QRectF(window.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void popUpAtMouse(QMenu& menu) {

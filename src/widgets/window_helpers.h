@@ -18,6 +18,9 @@ void makeTranslucent(QWidget& window);
 /// From now on a left drag on `surface`, or on a child that ignores the mouse, moves its window.
 void dragWindow(QWidget& surface);
 
+/// Draws the edge of a window that has no frame; for its `paintEvent`.
+void paintOutline(QWidget& window);
+
 /// Opens the menu at the mouse, and returns at once.
 void popUpAtMouse(QMenu& menu);
 

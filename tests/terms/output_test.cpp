@@ -1,0 +1,102 @@
+#include "richtext/notation.h"
+#include "support/shape_view.h"
+#include "terms/library_fixture.h"
+#include "widgets/messages.h"
+#include "widgets/picture_cell.h"
+#include "widgets/rich_box.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace velquin::terms {
+namespace {
+
+class Output : public Library {
+protected:
+    Output() {
+        data.addTerm("CO_{2}");
+        data.addTerm("H_{2}O", samplePicture());
+        open();
+        setBody("a|b");
+    }
+
+    void doubleClick(int index) {
+        QTest::mouseDClick(row(index).rtfTxtVis->viewport(), Qt::LeftButton);
+    }
+    void dragPicture(int index) {
+        test::MouseDrag(*row(index).imgJGSpic).moveTo({400, 400}).release();
+    }
+};
+
+TEST_F(Output, ADoubleClickOnEitherBoxWritesTheTermAsItStands) {
+    doubleClick(1);
+    EXPECT_EQ(grid().selectedIndex(), 1);
+    append(0, "3");
+    QTest::mouseDClick(row(0).txtQk, Qt::LeftButton);
+    EXPECT_EQ(bodyWithSelection(), "aH_{2}OCO_{23}|b");
+}
+
+TEST_F(Output, TheLineAsTargetGetsTheClickedBoxAtItsSelection) {
+    widgets::RichBox line("txtInput");
+    line.setContent(richtext::RichText(u"abc"));
+    line.select(1, 1);
+    LineTermTarget target(line);
+    window = std::make_unique<frmTh>(data.cnDB, target, dropTarget, nullptr);
+    doubleClick(1);
+    QTest::mouseDClick(row(0).txtQk, Qt::LeftButton);
+    EXPECT_EQ(richtext::toNotation(line.content()), "aH_{2}OCO2c");
+    window.reset();
+}
+
+TEST_F(Output, AnEarlierTermIsNotWrittenInPlaceOfOneThatCannotBeSaved) {
+    doubleClick(0);
+    const QString scratch = folder.file("r");
+    ASSERT_TRUE(QFile::remove(scratch) && QDir().mkdir(scratch));
+    doubleClick(1);
+    EXPECT_EQ(bodyWithSelection(), "aCO_{2}|b");
+}
+
+TEST_F(Output, WhicheverCallFailsTheTermIsWrittenWholeOrNotAtAll) {
+    doubleClick(0);
+    int call = 0;
+    do {
+        setBody("a|b");
+        backend.failCall(++call);
+        doubleClick(1);
+        EXPECT_TRUE(body() == "ab" || body() == "aH_{2}Ob") << call << body().toStdString();
+    } while (backend.hasFailed());
+    EXPECT_GT(call, 5);
+    EXPECT_EQ(body(), "aH_{2}Ob");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(Output, WhicheverCallFailsADragLeavesTheTextAndNothingInvisible) {
+    int call = 0;
+    do {
+        setBody("a«b»c");
+        backend.failCall(++call);
+        dragPicture(1);
+        SCOPED_TRACE(call);
+        EXPECT_EQ(body().remove("⚓").remove("▣"), "abc");
+        for (const auto& shape : test::shapesOnPage(standinDocument()))
+            EXPECT_TRUE(shape->visible);
+        EXPECT_FALSE(test::shownWindow("frmInPic"));
+    } while (backend.hasFailed());
+    EXPECT_GT(call, 15);
+    EXPECT_EQ(test::shapesOnPage(standinDocument()).size(), 1);
+}
+
+TEST_F(Output, WithoutADocumentOnlyADragOfAPictureComplains) {
+    closeDocuments();
+    const QSignalSpy lineWanted(window.get(), &frmTh::lineWanted);
+    doubleClick(0);
+    dragPicture(0);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    dragPicture(1);
+    EXPECT_EQ(dialogs.takeTexts(), QStringList{widgets::noDocumentText});
+    EXPECT_EQ(lineWanted.size(), 1);
+}
+
+} // namespace
+} // namespace velquin::terms
