@@ -24,6 +24,8 @@ using namespace widgets;
 namespace {
 
 constexpr QSize leastSize = twipsToPixels(QSize(3000, 3000));
+/// The window starts at the corner of a box of this size, centred at the foot of the screen.
+constexpr QSize cornerBox = twipsToPixels(QSize(11895, 8280));
 constexpr int gapAboveBar = 16;
 
 struct PageButton {
@@ -48,13 +50,14 @@ QLabel* makeLabel(const char* name, const QColor& background, const QColor& text
     return label;
 }
 
-/// Two thirds of the screen wide and one third high, above the bar.
+/// Two thirds of the screen wide and one third high, in its lower half and clear of the bar.
 QRect firstPlace(const QRect& area, int barHeight) {
-    QRect place(0, 0, area.width() * 2 / 3, area.height() / 3);
-    place.moveCenter(area.center());
-    place.moveBottom(area.bottom() - barHeight - gapAboveBar);
-    place.moveTop(std::max(place.top(), area.top()));
-    return place;
+    const QSize size(area.width() * 2 / 3, area.height() / 3);
+    const int left = (area.width() - cornerBox.width()) / 2;
+    const int top = std::min(area.height() - cornerBox.height() + barHeight,
+                             area.height() - barHeight - gapAboveBar - size.height());
+    const QPoint corner(std::clamp(left, 0, area.width() - size.width()), std::max(top, 0));
+    return {area.topLeft() + corner, size};
 }
 
 } // namespace
