@@ -30,6 +30,7 @@ void keyOnALongLine(benchmark::State& state) {
 BENCHMARK(keyOnALongLine)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 QStringList callsFor(LineRig& rig, const QString& line) {
+    rig.enter("x"); // So that the piece has no format of the one before it to take off.
     rig.backend.reset();
     rig.enter(line);
     return rig.backend.calls();
@@ -50,10 +51,15 @@ void officeCallsOfEnter(benchmark::State& state) {
         int calls; ///< Of the piece's bare steps, with the four that lead to the selection.
     };
     static constexpr Budget budgets[]{
-        {"a plain line", "H_{2}O", 8},        {"a field", "@{PAGE}", 16},
-        {"a fraction", "[1/2]", 14},          {"a charge mark", "[+3:Fe]", 11},
-        {"two lines in one", "[235:92]", 16}, {"a blank", "[5_]", 9},
-        {"a condition", "<点燃 1>", 14},      {"a picture", "▣", 16}};
+        {"a plain line", "H_{2}O", 8},
+        {"a field", "@{PAGE}", 16},
+        {"a fraction", "[1/2]", 14},
+        {"a charge mark", "[+3:Fe]", 11},
+        {"two lines in one", "[235:92]", 16},
+        {"a blank", "[5_]", 9},
+        {"a condition", "<点燃 1>", 14},
+        {"a picture", "▣", 16},
+        {"a subscript and a blank, which is put back on the base line", "O_{2}[5_]", 8 + 5 + 5}};
 
     for ([[maybe_unused]] auto round : state) {
         LineRig rig;

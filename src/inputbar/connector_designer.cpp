@@ -7,6 +7,7 @@
 #include "richtext/units.h"
 #include "widgets/guarded.h"
 #include "widgets/icon.h"
+#include "widgets/icon_button.h"
 #include "widgets/messages.h"
 
 #include <QButtonGroup>
@@ -21,9 +22,11 @@
 namespace velquin::inputbar {
 namespace {
 
+using widgets::indexedName;
 using widgets::onClick;
 
 constexpr double previewZoom = 1.5;
+constexpr int previewMargin = 2;
 constexpr QSize styleIconSize(24, 24);
 
 struct Word {
@@ -70,12 +73,16 @@ ConnectorDesigner::ConnectorDesigner(Connectors& connectors, QWidget* parent)
     page->setRowStretch(0, 1);
     showSettings();
 
-    connect(&connectors, &Connectors::rendered, this, &ConnectorDesigner::showPicture);
-    connect(&connectors, &Connectors::styleUsed, this,
-            [this](ConnectorStyle style) { optLJFH->button(int(style))->setChecked(true); });
+    connect(&connectors, &Connectors::rendered, this, &ConnectorDesigner::showLastConnector);
 }
 
 bool ConnectorDesigner::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picReview) {
+        // Connectors may have been rendered before the page was made and given its size.
+        if (event->type() == QEvent::Resize)
+            showLastConnector();
+        return false;
+    }
     const Side& side = watched == sides_[0].txtTJ ? sides_[0] : sides_[1];
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
         side.opt->setChecked(true);
@@ -89,9 +96,10 @@ QLayout* ConnectorDesigner::makeSamples() {
     auto* grid = new QGridLayout;
     for (const std::size_t index : {0u, 1u}) {
         Side& side = sides_[index];
-        side = {named<QRadioButton>(indexed("opt", index), index == 0 ? "上(&U)：" : "下(&D)："),
-                named<QLineEdit>(indexed("txtTJ", index)),
-                textButton(indexed("lblFont", index), "字体")};
+        side = {named<QRadioButton>(indexedName("opt", int(index)),
+                                    index == 0 ? "上(&U)：" : "下(&D)："),
+                named<QLineEdit>(indexedName("txtTJ", int(index))),
+                textButton(indexedName("lblFont", int(index)), "字体")};
         side.opt->setChecked(index == 0);
         side.lblFont->setToolTip("单击自定义字体");
         side.lblFont->setMinimumWidth(fontMetrics().horizontalAdvance("字体") * 2);
@@ -110,6 +118,8 @@ QLayout* ConnectorDesigner::makePreview() {
     picReview->setAlignment(Qt::AlignCenter);
     picReview->setFrameShape(QFrame::StyledPanel);
     picReview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    picReview->setMargin(previewMargin);
+    picReview->installEventFilter(this);
     widgets::setColors(*picReview, widgets::colors::paper);
     auto* box = new QHBoxLayout;
     box->addWidget(picReview);
@@ -120,7 +130,7 @@ QLayout* ConnectorDesigner::makeWords() {
     auto* grid = new QGridLayout;
     grid->setSpacing(0);
     for (const Word& word : candidateWords) {
-        QToolButton* lblHXZ = textButton(indexed("lblHXZ", word.index), word.text);
+        QToolButton* lblHXZ = textButton(indexedName("lblHXZ", int(word.index)), word.text);
         lblHXZ->setStyleSheet(
             QString("QToolButton { border: none; padding: 2px; }"
                     "QToolButton:hover, QToolButton:focus { background: #c0ffc0; color: %1; }")
@@ -136,12 +146,12 @@ QLayout* ConnectorDesigner::makeStyles() {
     auto* row = new QHBoxLayout;
     optLJFH = new QButtonGroup(this);
     for (std::size_t style = 0; style < std::size(styleButtons); ++style) {
-        auto* button = named<QToolButton>(indexed("optLJFH", style));
+        auto* button = named<QToolButton>(indexedName("optLJFH", int(style)));
         button->setIcon(widgets::makeIcon({widgets::line(styleButtons[style].outline)}));
         button->setIconSize(styleIconSize);
         button->setToolTip(styleButtons[style].tip);
         button->setCheckable(true);
-        button->setChecked(style == 0);
+        button->setChecked(ConnectorStyle(style) == connectors_.style());
         // Only the user's click previews, so an output that sets the style keeps its picture.
         onClick(button, [this] { drawConditionPreview(); });
         optLJFH->addButton(button, int(style));
@@ -225,9 +235,12 @@ void ConnectorDesigner::drawConditionPreview() {
     attempt([&] { connectors_.saveForOffice(connectors_.renderConditionPicture(sample)); });
 }
 
-void ConnectorDesigner::showPicture(const QByteArray& picture) {
+void ConnectorDesigner::showLastConnector() {
+    optLJFH->button(int(connectors_.style()))->setChecked(true);
+    const QByteArray& picture = connectors_.designedPicture();
     const QSizeF zoomed = richtext::naturalSize(picture) * richtext::pixelsPerPoint * previewZoom;
-    const QSizeF shown = zoomed.boundedTo(picReview->contentsRect().size());
+    const QSizeF shown =
+        zoomed.boundedTo((picReview->contentsRect() - (QMargins() + previewMargin)).size());
     QPixmap pixmap =
         QPixmap::fromImage(richtext::decodePicture(picture, (shown * devicePixelRatio()).toSize()));
     pixmap.setDevicePixelRatio(devicePixelRatio());

@@ -40,7 +40,7 @@ private:
     void chooseLineColor();
     void showSettings();
     void drawConditionPreview();
-    void showPicture(const QByteArray& picture);
+    void showLastConnector();
 
     Connectors& connectors_;
     std::array<Side, 2> sides_;

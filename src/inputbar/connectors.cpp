@@ -18,7 +18,7 @@ QByteArray Connectors::renderConditionPicture(const InlineCondition& condition) 
     if (metafile.isEmpty())
         throw Failure("Word has not copied the connector as a picture.");
     lastMetafile_ = metafile;
-    emit rendered(metafile);
+    emit rendered();
     return metafile;
 }
 
@@ -28,15 +28,16 @@ const QByteArray& Connectors::designedPicture() const {
 
 QByteArray Connectors::drawBitmap(const InlineCondition& condition, const DrawnMetrics& metrics) {
     lastBitmap_ = richtext::encodeBmp(drawConnector(dressed(condition), metrics));
-    emit styleUsed(condition.style);
-    emit rendered(lastBitmap_);
+    style_ = condition.style;
+    emit rendered();
     return lastBitmap_;
 }
 
 void Connectors::copyFromTemplate(const InlineCondition& condition,
                                   const TemplateMetrics& metrics) {
     template_.copyToClipboard(dressed(condition), metrics);
-    emit styleUsed(condition.style);
+    style_ = condition.style;
+    emit rendered();
 }
 
 QString Connectors::saveForOffice(const QByteArray& picture) const {

@@ -28,6 +28,8 @@ public:
 
     /// A picture file, made in the mode that is set; from now on it is the designed connector.
     QByteArray renderConditionPicture(const InlineCondition& condition);
+    /// The style of the connector that was rendered last.
+    ConnectorStyle style() const { return style_; }
     /// The picture last rendered in the mode that is set; empty if there was none.
     const QByteArray& designedPicture() const;
     /// Whether an "=" stands for that picture.
@@ -45,14 +47,14 @@ public:
     void close() { template_.close(); }
 
 signals:
-    void styleUsed(ConnectorStyle style);
-    void rendered(const QByteArray& picture);
+    void rendered();
 
 private:
     Connector dressed(const InlineCondition& condition) const;
 
     const store::ProgramFolder& folder_;
     ConnectorTemplate template_;
+    ConnectorStyle style_ = ConnectorStyle::Line;
     QByteArray lastBitmap_;
     QByteArray lastMetafile_;
 };

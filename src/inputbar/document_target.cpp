@@ -5,6 +5,33 @@
 #include "widgets/messages.h"
 
 namespace velquin::inputbar {
+namespace {
+
+using office::Contagion;
+
+bool isChargeMark(const StackedPair& pair) {
+    return std::ranges::any_of(pair.first, isChargeSign);
+}
+
+std::optional<Contagion> contagionOf(const Piece& piece) {
+    if (const auto* pair = std::get_if<StackedPair>(&piece); pair && !isChargeMark(*pair))
+        return Contagion::TwoLinesInOne;
+    const auto* run = std::get_if<TextRun>(&piece);
+    const bool endsInScript = run && run->text.mid(run->text.size() - 1).hasScripts();
+    const bool isPicture = std::holds_alternative<InlineCondition>(piece) ||
+                           std::holds_alternative<DesignedEquals>(piece) ||
+                           std::holds_alternative<LinePicture>(piece);
+    return endsInScript || isPicture ? std::optional(Contagion::OffBaseLine) : std::nullopt;
+}
+
+/// Blanks and stacked pairs are typed; all else says for itself how high it stands.
+bool catches(const Piece& piece, Contagion contagion) {
+    if (contagion == Contagion::TwoLinesInOne)
+        return contagionOf(piece) != Contagion::TwoLinesInOne;
+    return std::holds_alternative<Blank>(piece) || std::holds_alternative<StackedPair>(piece);
+}
+
+} // namespace
 
 DocumentTarget::DocumentTarget(office::WordSession& session, Connectors& connectors)
     : session_(session), connectors_(connectors) {}
@@ -27,7 +54,14 @@ ScanOptions DocumentTarget::scanOptions() const {
 }
 
 void DocumentTarget::write(const Piece& piece) {
+    if (const auto* blank = std::get_if<Blank>(&piece); blank && blank->underscores.isEmpty())
+        return;
+    const bool exposed = contagion_ && catches(piece, *contagion_);
+    const int start = exposed ? caret_->selection.start() : 0;
     std::visit([this](const auto& content) { insert(content); }, piece);
+    if (exposed)
+        office::dropInherited(*caret_, start, *contagion_);
+    contagion_ = contagionOf(piece);
 }
 
 void DocumentTarget::finishLine() {
@@ -58,7 +92,7 @@ void DocumentTarget::insert(const Equation& equation) {
 }
 
 void DocumentTarget::insert(const StackedPair& pair) {
-    if (std::ranges::any_of(pair.first, isChargeSign)) {
+    if (isChargeMark(pair)) {
         office::insertWordField(*caret_, office::chargeOverlayCode(pair.first, pair.second));
         return;
     }
@@ -68,8 +102,6 @@ void DocumentTarget::insert(const StackedPair& pair) {
 }
 
 void DocumentTarget::insert(const Blank& blank) {
-    if (blank.underscores.isEmpty())
-        return;
     const word::Selection& selection = caret_->selection;
     selection.font().setUnderline(word::Underline::Single);
     const Restore endUnderline([&] { selection.font().setUnderline(word::Underline::None); });

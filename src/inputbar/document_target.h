@@ -40,6 +40,8 @@ private:
     std::optional<office::Caret> caret_; ///< Taken anew for each line.
     /// After the designed "=", the rest of its line has no more connectors.
     bool equalsWritten_ = false;
+    /// What the piece written last, of this line or an earlier one, may pass on to the next.
+    std::optional<office::Contagion> contagion_;
 };
 
 } // namespace velquin::inputbar

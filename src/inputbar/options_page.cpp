@@ -2,6 +2,7 @@
 
 #include "inputbar/characters.h"
 #include "inputbar/page_parts.h"
+#include "widgets/icon_button.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 namespace velquin::inputbar {
 
 using richtext::Script;
+using widgets::indexedName;
 
 OptionsPage::OptionsPage(const store::Settings& options, QWidget* parent)
     : QWidget(parent), options_(options) {
@@ -31,8 +33,8 @@ OptionsPage::OptionsPage(const store::Settings& options, QWidget* parent)
 
 QLayout* OptionsPage::makeChoice(const char* name, const QString& first, const QString& second,
                                  bool firstIsChosen, const std::function<void(bool)>& chooseFirst) {
-    auto* firstButton = named<QRadioButton>(indexed(name, 0), first);
-    auto* secondButton = named<QRadioButton>(indexed(name, 1), second);
+    auto* firstButton = named<QRadioButton>(indexedName(name, 0), first);
+    auto* secondButton = named<QRadioButton>(indexedName(name, 1), second);
     (firstIsChosen ? firstButton : secondButton)->setChecked(true);
     connect(firstButton, &QRadioButton::toggled, this, [this, chooseFirst](bool on) {
         chooseFirst(on);
@@ -49,7 +51,7 @@ QLayout* OptionsPage::makeReplacements() {
     for (std::size_t index = 0; index < options_.imgTHuan.size(); ++index) {
         const int sign = int(index);
         auto* box = named<QCheckBox>(
-            indexed("imgTHuan", index),
+            indexedName("imgTHuan", int(index)),
             QString("%1 换成 %2").arg(asciiOperators[sign], fullWidthOperators[sign]));
         box->setChecked(options_.imgTHuan[index]);
         connect(box, &QCheckBox::toggled, this, [this, index](bool on) {
@@ -65,7 +67,7 @@ QLayout* OptionsPage::makeQuickTexts() {
     constexpr int inRow = 5;
     auto* grid = new QGridLayout;
     for (std::size_t index = 0; index < options_.kjTxt.size(); ++index) {
-        auto* txtKJ = named<QLineEdit>(indexed("txtKJ", index), options_.kjTxt[index]);
+        auto* txtKJ = named<QLineEdit>(indexedName("txtKJ", int(index)), options_.kjTxt[index]);
         txtKJ->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         connect(txtKJ, &QLineEdit::textChanged, this, [this, index](const QString& text) {
             options_.kjTxt[index] = text;

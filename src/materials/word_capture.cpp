@@ -19,7 +19,7 @@ store::MaterialContent captureSelectedShape(const word::Selection& selection) {
 word::Document openInNewWord(office::WordSession& session, const QString& path) {
     const word::Application application = session.objWordApp();
     Restore quit([&] { application.quitUnsaved(); });
-    word::Document document = application.documents().open(path);
+    word::Document document = application.documents().open(path, word::Revert::Yes);
     session.loadSubjectTemplates(document);
     quit.dismiss();
     return document;

@@ -56,8 +56,8 @@ QString saveRichText(const store::ProgramFolder& folder, const richtext::RichTex
     return folder.writeScratch(store::Scratch::RichText, richtext::writeRtf(text));
 }
 
+/// The code is selected when this is called.
 void turnIntoField(const Caret& caret, const Written& code, UpdateField update) {
-    code.select();
     caret.application.insertFieldChars();
     code.select();
     const word::Fields fields = caret.selection.fields();
@@ -100,6 +100,7 @@ void insertWordField(const Caret& caret, const store::ProgramFolder& folder,
     caret.selection.insertFile(path);
     Restore undo([&] { written.takeBack(); });
     written.dropParagraphMarkAfter(code.size());
+    written.select();
     turnIntoField(caret, written, update);
     undo.dismiss();
 }
@@ -126,6 +127,22 @@ void centrePictureBeforeCaret(const Caret& caret) {
     });
 }
 
+void dropInherited(const Caret& caret, int start, Contagion contagion) {
+    attempt([&] {
+        // Not the insertion point's format, which Word may give to the whole word around it.
+        const word::Range written = caret.selection.range();
+        written.setRange(start, written.end());
+        if (contagion == Contagion::TwoLinesInOne) {
+            written.setTwoLinesInOne(word::TwoLinesInOne::None);
+            return;
+        }
+        const word::Font font = written.font();
+        font.setSubscript(false);
+        font.setSuperscript(false);
+        font.setPosition(0);
+    });
+}
+
 QString overlayCode(const QString& mark, int rise, const QString& base) {
     return QString(R"eq(EQ \* jc2 \* "Font:Times New Roman" \* hps20 \o\ad(\s\up %1(%2),%3))eq")
         .arg(QString::number(rise), mark, base);
@@ -142,7 +159,6 @@ void typeTwoLinesInOne(const Caret& caret, const QString& upper, const QString& 
     const Written written(caret.selection);
     caret.selection.setText(upper.rightJustified(width) + ' ' + lower.rightJustified(width));
     Restore undo([&] { written.takeBack(); });
-    written.select();
     caret.selection.range().setTwoLinesInOne(word::TwoLinesInOne::NoBrackets);
     written.leave();
     undo.dismiss();

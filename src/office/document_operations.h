@@ -43,6 +43,12 @@ void insertCentredPicture(const Caret& caret, const QString& path);
 /// Centres the picture that stands before the insertion point in the same way. Does not throw.
 void centrePictureBeforeCaret(const Caret& caret);
 
+/// A format that Word passes on from a character to what is written behind it.
+enum class Contagion { OffBaseLine, TwoLinesInOne };
+
+/// Takes such a format off what stands between `start` and the insertion point. Does not throw.
+void dropInherited(const Caret& caret, int start, Contagion contagion);
+
 /// The code of a field that shows `mark` over `base`, raised by `rise` points.
 QString overlayCode(const QString& mark, int rise, const QString& base);
 /// The same for a charge or valence mark.

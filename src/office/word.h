@@ -34,6 +34,7 @@ enum class RelativeTo { Margin = 0, Page = 1, Text = 2 };
 enum class Wrap { Square = 0, Tight = 1, Through = 2, None = 3, TopAndBottom = 4, Inline = 7 };
 enum class WindowState { Normal = 0, Maximized = 1, Minimized = 2 };
 enum class SaveChanges { No = 0 };
+enum class Revert { No, Yes };
 enum class SaveFormat { Template = 1, RichText = 6 };
 enum class PasteAs { MetafilePicture = 3 };
 enum class Placement { InLine = 0 };
@@ -360,8 +361,9 @@ public:
     Document add() const { return call<Document>("Add"); }
     /// A new document whose window is not shown.
     Document addHidden() const { return call<Document>("Add", {}, {{"Visible", false}}); }
-    Document open(const QString& path) const {
-        return call<Document>("Open", {path}, {{"Revert", true}});
+    /// Of a document that is open already, `Revert::Yes` throws the unsaved changes away.
+    Document open(const QString& path, Revert revert = Revert::No) const {
+        return call<Document>("Open", {path}, {{"Revert", revert == Revert::Yes}});
     }
 };
 

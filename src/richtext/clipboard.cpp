@@ -39,7 +39,7 @@ void put(const ClipboardContent& content) {
 }
 
 void putRichText(const RichText& text) {
-    put({.text = text.plainText(), .rtf = writeRtf(text)});
+    put({.text = text.plainText(), .rtf = writeRtfForPasting(text)});
 }
 
 void putPicture(const QByteArray& bytes) {

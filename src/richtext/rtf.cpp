@@ -39,4 +39,10 @@ QByteArray writeRtf(const RichText& text) {
     return RtfWriter().richText(text).word("par").document();
 }
 
+QByteArray writeRtfForPasting(const RichText& text) {
+    // A reader takes a last mark for the document's, so a text that ends in one needs another.
+    return text.plainText().endsWith(u'\n') ? writeRtf(text)
+                                            : RtfWriter().richText(text).document();
+}
+
 } // namespace velquin::richtext

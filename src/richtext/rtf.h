@@ -22,4 +22,7 @@ RichText readRtf(QByteArrayView bytes);
 /// A whole RTF document, in ASCII, that ends in one paragraph mark of its own.
 QByteArray writeRtf(const RichText& text);
 
+/// The same without that mark, so that a paste does not break the paragraph that it goes into.
+QByteArray writeRtfForPasting(const RichText& text);
+
 } // namespace velquin::richtext

@@ -8,6 +8,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -45,6 +47,15 @@ QIcon swatch(const QColor& color) {
     return makeIcon({shape("R3 3 18 18", color)});
 }
 
+/// The dialog has no option for this. The size has its last list, and its only box for a number.
+void lockSize(const QFontDialog& dialog) {
+    if (const auto lists = dialog.findChildren<QListView*>(Qt::FindDirectChildrenOnly);
+        !lists.isEmpty())
+        lists.last()->setEnabled(false);
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
+        box->setEnabled(!box->validator());
+}
+
 class DesktopDialogs final : public Dialogs {
 public:
     Answer show(const Message& message) override {
@@ -76,6 +87,7 @@ public:
         QFontDialog dialog;
         dialog.setOption(QFontDialog::DontUseNativeDialog);
         dialog.setCurrentFont(asInstalled(initial.font));
+        lockSize(dialog);
         const QString offeredFamily = dialog.currentFont().family();
         QColor color = initial.color;
         if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {

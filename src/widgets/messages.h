@@ -25,6 +25,7 @@ void showImportFailure();
 
 // These give nothing when the user cancels.
 std::optional<QString> chooseFile(const FileRequest& request);
+/// Offers no other size than the initial one.
 std::optional<ColoredFont> chooseFont(const ColoredFont& initial);
 std::optional<QColor> chooseColor(const QColor& initial);
 

@@ -190,7 +190,7 @@ QMimeData* RichBox::createMimeDataFromSelection() const {
     const RichText text = selectedContent();
     auto* data = new QMimeData;
     data->setText(text.plainText());
-    data->setData(rtfTypes[0], richtext::writeRtf(text));
+    data->setData(rtfTypes[0], richtext::writeRtfForPasting(text));
     return data;
 }
 

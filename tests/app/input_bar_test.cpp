@@ -141,6 +141,10 @@ TEST_F(InputBar, WritesIntoADocumentOpenedWithTheTemplates) {
     EXPECT_EQ(body(), "H_{2}O是水");
     EXPECT_EQ(word.activeDocument().attachedTemplate()->fullName(), folder.userTemplate());
     EXPECT_EQ(word.addIns().size(), 1);
+
+    dialogs.files = {directory.filePath("试卷.rtf")};
+    click("m_openByMB");
+    EXPECT_EQ(body(), "H_{2}O是水") << "opening it again must keep what is unsaved";
 }
 
 TEST_F(InputBar, TakesTheOtherWindowsAlongWhenItClosesButNotTheDocument) {

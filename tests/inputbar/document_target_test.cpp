@@ -1,7 +1,9 @@
 #include "inputbar/line_fixture.h"
 #include "richtext/clipboard.h"
+#include "store/starter_terms.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace velquin::inputbar {
 namespace {
@@ -37,6 +39,35 @@ TEST_F(DocumentOutput, UnderlinesABlankAndNothingAfterIt) {
     session.activeDocument().application().selection().typeText("a");
     EXPECT_TRUE(richBody()[0].format.underline);
     EXPECT_FALSE(richBody()[1].format.underline);
+}
+
+TEST_F(DocumentOutput, APieceDoesNotTakeOnTheFormatOfTheOneBeforeIt) {
+    enter("O_{2}[2_]");
+    enter("x^{2}[a:b]");
+    enter("H_{2}");
+    enter("[+1:H]");
+    EXPECT_EQ(body().section(" \\*", 0, 0), "O_{2}__x^{2}〔a b〕H_{2}{EQ");
+    EXPECT_EQ(body().count("_{"), 2);
+
+    // Only inside such a range does the stand-in pass two lines in one on.
+    setBody("");
+    enter("[a:b]");
+    session.activeDocument().application().selection().moveLeft(1);
+    enter("[1_]");
+    EXPECT_EQ(body(), "〔a 〕_〔b〕");
+}
+
+TEST_F(DocumentOutput, LeavesNoMarkupOfAStarterTermOnThePage) {
+    for (const store::NewTerm& term : store::starterTerms()) {
+        setBody("");
+        line.setContent(term.txtVisible);
+        type(u"«Return»");
+        const QString typed = richtext::toNotation(term.txtVisible);
+        if (typed.contains('['))
+            EXPECT_TRUE(body().contains(R"(\F()") && !body().contains('[')) << qPrintable(typed);
+        else
+            EXPECT_EQ(body(), QString(typed).replace(QRegularExpression("<.* [24].*>"), "▣"));
+    }
 }
 
 TEST_F(DocumentOutput, CentresAPictureOfTheLine) {

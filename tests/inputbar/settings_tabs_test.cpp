@@ -63,6 +63,11 @@ TEST_F(SettingsTabsTest, AnInlineConditionLeavesItsStyleChosen) {
     enter("<a 4b>");
     EXPECT_TRUE(button("optLJFH_3").isChecked());
     EXPECT_EQ(box("txtTJ_0").text(), "");
+
+    SettingsTabs openedLater{connectors, {}, new QWidget};
+    openedLater.show();
+    EXPECT_TRUE(test::child<QAbstractButton>(openedLater, "optLJFH_3").isChecked());
+    EXPECT_FALSE(test::child<QLabel>(openedLater, "picReview").pixmap().isNull());
 }
 
 TEST_F(SettingsTabsTest, TheOptionsGovernTypingAtOnce) {

@@ -77,8 +77,7 @@ TEST_F(DocumentOperations, WriteAllOrNothingWhicheverCallFails) {
             backend.failCall(call);
             const bool returned = attempt([&] { run(at); });
             const QString expected = returned ? "甲" + written + "|乙" : "甲|乙";
-            // Bringing a field up to date is a finishing touch.
-            EXPECT_EQ(bodyWithSelection().remove("=1"), QString(expected).remove("=1"))
+            EXPECT_EQ(bodyWithSelection(), expected)
                 << backend.calls().value(call - 1).toStdString();
         }
     }

@@ -12,6 +12,8 @@ TEST(Clipboard, GivesRichTextFromTheBestThatItHolds) {
     clipboard::putRichText(sampleText());
     EXPECT_EQ(clipboard::richText(), sampleText());
     EXPECT_EQ(clipboard::text(), sampleText().plainText());
+    clipboard::putRichText(RichText(u"H2O"));
+    EXPECT_FALSE(clipboard::rtf().contains("\\par}")) << "a paste would break the paragraph";
 
     clipboard::put({.text = "a\r\nb", .rtf = "damaged"});
     EXPECT_EQ(clipboard::richText({.bold = true}), RichText(u"a\nb", {.bold = true}));
