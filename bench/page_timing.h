@@ -9,8 +9,8 @@ namespace velquin::bench {
 /// The two functions show a page of their list, and return its PageQuery as recounted.
 template <class ReadSmall, class ReadLarge>
 double pageTimeRatio(int pageSize, ReadSmall readSmall, ReadLarge readLarge) {
-    const store::PageQuery small = readSmall({pageSize});
-    const store::PageQuery large = readLarge({pageSize});
+    const store::PageQuery small = readSmall(store::PageQuery{pageSize});
+    const store::PageQuery large = readLarge(store::PageQuery{pageSize});
     double worst = 0;
     for (const int halves : {0, 1, 2}) {
         const auto place = [halves](store::PageQuery all) {
