@@ -56,12 +56,17 @@ ScanOptions DocumentTarget::scanOptions() const {
 void DocumentTarget::write(const Piece& piece) {
     if (const auto* blank = std::get_if<Blank>(&piece); blank && blank->underscores.isEmpty())
         return;
-    const bool exposed = contagion_ && catches(piece, *contagion_);
-    const int start = exposed ? caret_->selection.start() : 0;
+    exposedFrom_.reset();
+    if (contagion_ && catches(piece, *contagion_))
+        exposedFrom_ = caret_->selection.start();
     std::visit([this](const auto& content) { insert(content); }, piece);
-    if (exposed)
-        office::dropInherited(*caret_, start, *contagion_);
+    dropInherited();
     contagion_ = contagionOf(piece);
+}
+
+void DocumentTarget::dropInherited() {
+    if (const std::optional<int> start = std::exchange(exposedFrom_, std::nullopt))
+        office::dropInherited(*caret_, *start, *contagion_);
 }
 
 void DocumentTarget::finishLine() {
@@ -106,6 +111,8 @@ void DocumentTarget::insert(const Blank& blank) {
     selection.font().setUnderline(word::Underline::Single);
     const Restore endUnderline([&] { selection.font().setUnderline(word::Underline::None); });
     selection.typeText(blank.underscores);
+    // Before the underline ends, which fixes the whole format of what is typed next.
+    dropInherited();
 }
 
 void DocumentTarget::insert(const InlineCondition& condition) {

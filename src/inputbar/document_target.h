@@ -34,6 +34,7 @@ private:
     void insert(const InlineCondition& condition);
     void insert(DesignedEquals);
     void insert(const LinePicture& picture);
+    void dropInherited();
 
     office::WordSession& session_;
     Connectors& connectors_;
@@ -42,6 +43,7 @@ private:
     bool equalsWritten_ = false;
     /// What the piece written last, of this line or an earlier one, may pass on to the next.
     std::optional<office::Contagion> contagion_;
+    std::optional<int> exposedFrom_; ///< Where the piece begins that has yet to be rid of it.
 };
 
 } // namespace velquin::inputbar

@@ -43,10 +43,11 @@ TEST_F(DocumentOutput, UnderlinesABlankAndNothingAfterIt) {
 
 TEST_F(DocumentOutput, APieceDoesNotTakeOnTheFormatOfTheOneBeforeIt) {
     enter("O_{2}[2_]");
+    session.activeDocument().application().selection().typeText("y");
     enter("x^{2}[a:b]");
     enter("H_{2}");
     enter("[+1:H]");
-    EXPECT_EQ(body().section(" \\*", 0, 0), "O_{2}__x^{2}〔a b〕H_{2}{EQ");
+    EXPECT_EQ(body().section(" \\*", 0, 0), "O_{2}__yx^{2}〔a b〕H_{2}{EQ");
     EXPECT_EQ(body().count("_{"), 2);
 
     // Only inside such a range does the stand-in pass two lines in one on.
