@@ -38,10 +38,12 @@ protected:
     }
     standin::ShapeList shapes() const { return presentation().slides().at(0)->shapes(); }
     QPoint overSlide() const { return presentation().editor().onScreen({600, 300}); }
-    void clickOverSlide(const QString& ghost) const {
-        ASSERT_TRUE(shownWindow(ghost));
+    void clickOverSlide(const QString& name) const {
+        QWidget* ghost = shownWindow(name);
+        ASSERT_TRUE(ghost);
         QCursor::setPos(overSlide());
-        MouseDrag(*shownWindow(ghost)).moveTo(overSlide()).release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ghost->geometry().contains(overSlide()); }));
+        MouseDrag(*ghost).release();
     }
 };
 
