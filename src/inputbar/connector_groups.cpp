@@ -45,7 +45,7 @@ word::Shape addTextBox(const word::Shapes& shapes, const QLineF& diagonal) {
     const word::TextFrame frame = box.textFrame();
     frame.setMarginTop(0);
     frame.setMarginBottom(0);
-    frame.textRange().font().setSpacing(1);
+    frame.textRange().font().setSpacing(connectorLetterSpacing);
     return box;
 }
 

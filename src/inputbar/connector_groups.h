@@ -10,6 +10,9 @@ namespace velquin::inputbar {
 // The places of the two text boxes among a group's members.
 constexpr int upperTextMember = 1;
 constexpr int lowerTextMember = 4;
+/// The share of a group's width that its text boxes have at least.
+constexpr double connectorTextShare = 135.0 / 153;
+constexpr double connectorLetterSpacing = 1;
 
 QString connectorGroupName(ConnectorStyle style);
 

@@ -64,6 +64,27 @@ double widthInPoints(const RichText& text, const Format& font) {
     return measureText(text.plainText(), font).width() / richtext::twipsPerPoint;
 }
 
+/// The narrowest group whose text box, without margins, holds the text on one line.
+double leastGroupWidth(const RichText& text, Format font) {
+    constexpr double scriptShare = 0.7;
+    constexpr double slack = 2;
+    const double size = text.hasScripts() ? scriptedTextSize : plainTextSize;
+    double width = slack + connectorLetterSpacing * double(text.size());
+    for (const richtext::Run& run : text.runs()) {
+        font.pointSize = run.format.script == richtext::Script::Normal ? size : size * scriptShare;
+        width += widthInPoints(RichText(run.text), font);
+    }
+    return width / connectorTextShare;
+}
+
+double groupWidthFor(const Connector& connector, const TemplateMetrics& metrics) {
+    const auto& [upper, style, lower] = connector.condition;
+    return std::max({connectorGroupWidth(widthInPoints(upper, connector.upperFont),
+                                         widthInPoints(lower, connector.lowerFont), metrics),
+                     leastGroupWidth(upper, connector.upperFont),
+                     leastGroupWidth(lower, connector.lowerFont)});
+}
+
 } // namespace
 
 double connectorGroupWidth(double upperWidth, double lowerWidth, const TemplateMetrics& metrics) {
@@ -89,8 +110,7 @@ void ConnectorTemplate::copyToClipboard(const Connector& connector,
         const word::GroupShapes members = group.groupItems();
         fillBox(members.item(upperTextMember), upper, connector.upperFont, metrics);
         fillBox(members.item(lowerTextMember), lower, connector.lowerFont, metrics);
-        group.setWidth(connectorGroupWidth(widthInPoints(upper, connector.upperFont),
-                                           widthInPoints(lower, connector.lowerFont), metrics));
+        group.setWidth(groupWidthFor(connector, metrics));
         group.select();
         richtext::clipboard::refill([&] { document.activeWindow().selection().copy(); });
     });

@@ -50,7 +50,7 @@ void RunningPosition::place(const AddShape& add, const Placing& placing,
     iNextTop = corner.y();
 }
 
-void RunningPosition::advancePastShape(const ppt::Shape& box, double slideWidth) {
+void RunningPosition::finishLine(const ppt::Shape& box, double slideWidth) {
     int iCurLeft = roundHalfEven(iNextLeft + box.width());
     int iCurTop = iNextTop;
     if (iCurLeft > slideWidth) {

@@ -30,7 +30,7 @@ public:
     void place(const AddShape& add, const Placing& placing,
                const std::optional<ppt::Shape>& neighbour);
     /// Moves on past the text box that ends a line, and into a new row if that leaves the slide.
-    void advancePastShape(const ppt::Shape& box, double slideWidth);
+    void finishLine(const ppt::Shape& box, double slideWidth);
 
 private:
     static constexpr int margin = 50;

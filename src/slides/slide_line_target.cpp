@@ -81,7 +81,7 @@ void SlideLineTarget::finishLine() {
     if (line_.endsInEmptyBox)
         writeText({});
     if (const std::optional<ppt::Shape> box = selectedShape())
-        position_.advancePastShape(*box, powerPoint_.objPresentation().pageSetup().slideWidth());
+        position_.finishLine(*box, powerPoint_.objPresentation().pageSetup().slideWidth());
     line_ = {};
 }
 
@@ -105,13 +105,13 @@ void SlideLineTarget::insert(const FieldMarkup& field) {
 }
 
 void SlideLineTarget::insert(const Equation& equation) {
-    placePicture(renderFieldToWmf(word_, equation.code), asEquation);
+    addPictureAtCursor(renderFieldToWmf(word_, equation.code), asEquation);
 }
 
 void SlideLineTarget::insert(const StackedPair& pair) {
     const std::optional<QString> code = markCode(pair);
     if (!code)
-        return placePicture(renderContentToWmf(word_, pair), asTwoLines);
+        return addPictureAtCursor(renderContentToWmf(word_, pair), asTwoLines);
 
     QByteArray picture;
     try {
@@ -120,7 +120,7 @@ void SlideLineTarget::insert(const StackedPair& pair) {
         line_.failure = failure.description();
         throw;
     }
-    placePicture(picture, asMark);
+    addPictureAtCursor(picture, asMark);
 }
 
 void SlideLineTarget::insert(const Blank& blank) {
@@ -131,17 +131,17 @@ void SlideLineTarget::insert(const Blank& blank) {
 void SlideLineTarget::insert(const InlineCondition& condition) {
     // The setting means the reverse here of what it means for the designer's own picture.
     if (connectors_.settings.bConnectorAsPic)
-        return placePicture(connectors_.drawBitmap(condition, slideDrawnMetrics), onTextLine);
+        return addPictureAtCursor(connectors_.drawBitmap(condition, slideDrawnMetrics), onTextLine);
     connectors_.copyFromTemplate(condition, slideTemplateMetrics);
     placeShape([this](QPointF) { return pasteAsOneShape(slideShapes()); }, onTextLine);
 }
 
 void SlideLineTarget::insert(DesignedEquals) {
-    placePicture(connectors_.designedPicture(), onTextLine);
+    addPictureAtCursor(connectors_.designedPicture(), onTextLine);
 }
 
 void SlideLineTarget::insert(const LinePicture& picture) {
-    placePicture(bitmapOf(picture.picture), onTextLine);
+    addPictureAtCursor(bitmapOf(picture.picture), onTextLine);
 }
 
 void SlideLineTarget::writeText(const RichText& text) {
@@ -155,7 +155,7 @@ void SlideLineTarget::writeText(const RichText& text) {
     attempt([this] { setFontNames(selection()); });
 }
 
-void SlideLineTarget::placePicture(const QByteArray& picture, const Placing& placing) {
+void SlideLineTarget::addPictureAtCursor(const QByteArray& picture, const Placing& placing) {
     const QString path = connectors_.saveForOffice(picture);
     // Never linked: the next picture overwrites the file.
     placeShape([&](QPointF corner) { return slideShapes().addPicture(path, corner); }, placing);

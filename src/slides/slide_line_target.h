@@ -53,7 +53,7 @@ private:
     void insert(const inputbar::LinePicture& picture);
 
     void writeText(const richtext::RichText& text);
-    void placePicture(const QByteArray& picture, const Placing& placing);
+    void addPictureAtCursor(const QByteArray& picture, const Placing& placing);
     void placeShape(const RunningPosition::AddShape& add, const Placing& placing);
 
     ppt::Selection selection() const { return line_.window->selection(); }

@@ -1,6 +1,7 @@
 #include "richtext/rtf.h"
 #include "store/program_folder.h"
 #include "support/desktop.h"
+#include "support/impress.h"
 #include "support/libre_office.h"
 
 #include <QRegularExpression>
@@ -19,9 +20,10 @@ constexpr auto documentTitle = "^文档1";
 /// The real program, copied alone into an empty folder, on a desktop of its own.
 class EndToEnd : public testing::Test {
 protected:
-    EndToEnd() {
+    explicit EndToEnd(const QString& name = "Velquin", const QString& output = "page.rtf")
+        : program(directory.filePath("我的 软件/" + name)), page(directory.filePath(output)) {
         QDir().mkpath(QFileInfo(program).path());
-        QFile::copy(VELQUIN_PROGRAM, program);
+        QFile::copy(QDir(VELQUIN_PROGRAMS).filePath(name), program);
         desktop.setVariable("VELQUIN_STANDIN_OUT", page);
         desktop.setVariable("TMPDIR", directory.path());
     }
@@ -31,8 +33,8 @@ protected:
     }
 
     QTemporaryDir directory;
-    const QString program = directory.filePath("我的 软件/Velquin");
-    const QString page = directory.filePath("page.rtf");
+    const QString program;
+    const QString page;
     test::Desktop desktop;
 };
 
@@ -73,6 +75,35 @@ TEST_F(EndToEnd, ASecondInstanceIsRefusedUntilTheFirstHasCrashed) {
     }));
     const auto third = desktop.start(program);
     desktop.waitForWindow(barTitle);
+}
+
+class SlidesEndToEnd : public EndToEnd {
+protected:
+    SlidesEndToEnd() : EndToEnd("Velquinshow", "slides.pptx") {}
+
+    void enter(const QString& line) const {
+        desktop.type(line);
+        desktop.press("Return");
+    }
+};
+
+TEST_F(SlidesEndToEnd, ALineReachesTheSlideWhichOutlivesTheBar) {
+    constexpr auto slideBarTitle = "^Velquinshow 理化";
+    constexpr auto presentationTitle = "^演示文稿1";
+    const auto velquinshow = desktop.start(program);
+    desktop.waitForWindow(presentationTitle);
+    desktop.activate(desktop.waitForWindow(slideBarTitle));
+    enter("x2=[1/2");
+    enter("[+2:Fe");
+    desktop.press("F3");
+    enter("H2<a 2b>H2O");
+    ASSERT_TRUE(test::slideBecomes(page, {"x^{2}=", "▣", "▣", "H_{2}", "a", "b", "H_{2}O"}));
+
+    desktop.press("alt+F4");
+    ASSERT_TRUE(eventually([&] { return desktop.findWindow(slideBarTitle).isEmpty(); }));
+    desktop.activate(desktop.waitForWindow(presentationTitle));
+    desktop.type("!");
+    EXPECT_TRUE(test::slideBecomes(page, {"x^{2}=", "▣", "▣", "H_{2}", "a", "b", "H_{2}O!"}));
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 #include "inputbar/connectors.h"
 #include "inputbar/document_target.h"
 #include "inputbar/input_line.h"
-#include "richtext/notation.h"
-#include "richtext/picture.h"
 #include "support/key_sequence.h"
+#include "support/pictured_line.h"
 #include "support/scripted_dialogs.h"
 #include "support/word_fixture.h"
 
@@ -23,15 +22,7 @@ struct LineRig : test::WordRig {
 
     /// Fills the line without the typing rules, "▣" standing for a picture, and presses Enter.
     void enter(const QString& notation) {
-        QImage image(20, 20, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        const richtext::RichText picture({richtext::encodePng(image), {20, 20}});
-        richtext::RichText text = richtext::fromNotation(notation);
-        for (richtext::Character& character : text) {
-            if (character.code == u'▣')
-                character = picture[0];
-        }
-        line.setContent(text);
+        line.setContent(test::picturedLine(notation));
         type(u"«Return»");
     }
 

@@ -150,13 +150,7 @@ TEST_F(PowerPoint, LooksTheSameInLibreOffice) {
     shapes.addOleObject("ShockwaveFlash.ShockwaveFlash.1", {550, 350});
 
     const QImage theirs = QImage::fromData(convertWithLibreOffice(savePresentation(), "png"));
-    QImage ours(theirs.size(), QImage::Format_RGB32);
-    ours.fill(Qt::white);
-    QPainter painter(&ours);
-    const double scale = ours.width() / standin::Presentation::slideSize.width();
-    painter.scale(scale, scale);
-    editor().currentSlide()->paint(painter);
-    EXPECT_LT(shareOfStrayInk(ours, theirs), 0.02);
+    EXPECT_LT(shareOfStrayInk(slideImage(theirs.size()), theirs), 0.02);
 }
 
 TEST(PowerPointOutput, TakesTheWatchedFileOverFromWord) {

@@ -1,5 +1,7 @@
 #include "support/slide_fixture.h"
 
+#include <QPainter>
+
 namespace velquin::test {
 
 using namespace standin;
@@ -39,6 +41,16 @@ ShapePtr SlideRig::addTextBox(const QString& text, QPointF corner) const {
 
 QPoint SlideRig::onScreen(QPointF onSlide) const {
     return editor().onScreen(onSlide);
+}
+
+QImage SlideRig::slideImage(QSize size) const {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const double scale = size.width() / Presentation::slideSize.width();
+    painter.scale(scale, scale);
+    editor().currentSlide()->paint(painter);
+    return image;
 }
 
 void SlideRig::closePresentations() const {

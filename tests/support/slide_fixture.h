@@ -33,6 +33,8 @@ public:
     standin::ShapePtr addTextBox(const QString& text, QPointF corner = {50, 50}) const;
     /// Where a point of the slide is on the screen, in physical pixels.
     QPoint onScreen(QPointF onSlide) const;
+    /// The slide that is shown, painted on white.
+    QImage slideImage(QSize size) const;
     void closePresentations() const;
     /// Writes the presentation as PPTX into the program folder, and returns the file's path.
     QString savePresentation() const;

@@ -1,5 +1,6 @@
 // The programs of the zip, given real keys, with the stand-in behind COM in another process.
 
+#include "support/impress.h"
 #include "support/word_fixture.h"
 #include "windows/wine_machine.h"
 
@@ -26,8 +27,8 @@ protected:
         machine.waitForWindow(barTitle);
     }
 
-    void enter(const QString& line) const {
-        machine.activate(machine.waitForWindow(barTitle));
+    void enter(const QString& line, const QString& bar = barTitle) const {
+        machine.activate(machine.waitForWindow(bar));
         machine.type(line);
         machine.press("Return");
     }
@@ -67,6 +68,23 @@ TEST_F(Package, StartsWordAndWritesAnEquationAFractionAndACondition) {
     EXPECT_TRUE(pageBecomes(R"(2H_{2}+O_{2}=2H_{2}O{EQ \F(a,b)}C▣D)"));
     EXPECT_TRUE(QFile::exists(machine.programFile("user.dot")));
     EXPECT_TRUE(QFile::exists(machine.programFile("使用说明.txt")));
+}
+
+TEST_F(Package, StartsPowerPointAndAHiddenWordThatEndsWithTheBar) {
+    const auto runs = [this](const char* program) {
+        return machine.run(qEnvironmentVariable("WINELOADER"), {"tasklist"}).contains(program);
+    };
+    machine.installOffice();
+    machine.startWindowsProgram(machine.programFile("Velquinshow.exe"));
+    for (const char* line : {"x2=[1/2", "[+2:Fe", "C<a 4b>D"})
+        enter(line, "^Velquinshow 理化");
+    ASSERT_TRUE(
+        slideBecomes(machine.officeFile("POWERPNT.out"), {"x^{2}=", "▣", "▣", "C", "a", "b", "D"}));
+    ASSERT_TRUE(runs("WINWORD"));
+
+    machine.press("alt+F4");
+    EXPECT_TRUE(eventually([&] { return !runs("Velquinshow") && !runs("WINWORD"); }));
+    EXPECT_TRUE(runs("POWERPNT"));
 }
 
 TEST_F(Package, KeepsTheLineWhileWordIsBusy) {
