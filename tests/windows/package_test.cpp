@@ -72,7 +72,10 @@ TEST_F(Package, StartsWordAndWritesAnEquationAFractionAndACondition) {
 
 TEST_F(Package, StartsPowerPointAndAHiddenWordThatEndsWithTheBar) {
     const auto runs = [this](const char* program) {
-        return machine.run(qEnvironmentVariable("WINELOADER"), {"tasklist"}).contains(program);
+        // The list comes in UTF-16.
+        return machine.run(qEnvironmentVariable("WINELOADER"), {"wmic", "process", "get", "name"})
+            .replace('\0', "")
+            .contains(program);
     };
     machine.installOffice();
     machine.startWindowsProgram(machine.programFile("Velquinshow.exe"));
