@@ -16,7 +16,7 @@ namespace {
 /// The entries are missing if there was no Word to make them at the first start.
 void loadTemplates(office::WordSession& word, const word::Document& document) {
     word.loadSubjectTemplates(document);
-    word.completeUserTemplate(templateEntries());
+    word.completeUserTemplate(templateEntries(word.folder()));
 }
 
 void openWithTemplates(office::WordSession& word) {

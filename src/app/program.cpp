@@ -67,7 +67,7 @@ void Program::load() {
 QString Program::startOffice() {
     try {
         link_->start();
-        session_->word.completeUserTemplate(templateEntries());
+        session_->word.completeUserTemplate(templateEntries(folder_));
         attempt([this] { materials::addStarterItems(session_->cnDB, session_->word); });
         return {};
     } catch (const Failure& failure) {

@@ -5,6 +5,6 @@
 namespace velquin::app {
 
 /// The entries that the features need in "user.dot".
-std::vector<office::TemplateEntry> templateEntries();
+std::vector<office::TemplateEntry> templateEntries(const store::ProgramFolder& folder);
 
 } // namespace velquin::app

@@ -105,6 +105,10 @@ void insertWordField(const Caret& caret, const store::ProgramFolder& folder,
     undo.dismiss();
 }
 
+int centredPosition(double height) {
+    return static_cast<int>(std::nearbyint(pictureMiddleAboveBaseLine - height / 2));
+}
+
 void insertCentredPicture(const Caret& caret, const QString& path) {
     const Written written(caret.selection);
     caret.selection.inlineShapes().addPicture(path);
@@ -121,8 +125,7 @@ void centrePictureBeforeCaret(const Caret& caret) {
         const int end = picture.end();
         picture.setRange(end - 1, end);
         const double height = picture.inlineShapes().item(1).height();
-        const double position = std::nearbyint(pictureMiddleAboveBaseLine - height / 2);
-        picture.font().setPosition(static_cast<int>(position));
+        picture.font().setPosition(centredPosition(height));
         caret.selection.font().setPosition(0);
     });
 }

@@ -38,6 +38,8 @@ void insertWordField(const Caret& caret, const QString& code);
 void insertWordField(const Caret& caret, const store::ProgramFolder& folder,
                      const richtext::RichText& code, UpdateField update);
 
+/// The text position that centres a picture of this height on its line.
+int centredPosition(double height);
 /// Puts a picture file into the text, its middle 5 points above the base line.
 void insertCentredPicture(const Caret& caret, const QString& path);
 /// Centres the picture that stands before the insertion point in the same way. Does not throw.

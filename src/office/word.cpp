@@ -14,6 +14,23 @@ void Fields::add(const Range& range, const QString& code) const {
     call("Add", {range, FieldType::Empty, code}, {{"PreserveFormatting", false}});
 }
 
+void Find::prepare(const QString& text, FindWrap wrap) const {
+    put("Text", text);
+    put("Forward", true);
+    put("Wrap", wrap);
+    for (const char* option : {"Format", "MatchCase", "MatchWholeWord"})
+        put(option, false);
+    // Some options are there only with the support for their languages.
+    attempt([this] { put("MatchByte", true); });
+    put("MatchWildcards", false);
+    for (const char* option : {"MatchSoundsLike", "MatchAllWordForms"})
+        attempt([&] { put(option, false); });
+}
+
+Range Paragraph::range() const {
+    return get<Range>("Range");
+}
+
 ShapeRange Range::shapeRange() const {
     return get<ShapeRange>("ShapeRange");
 }

@@ -3,6 +3,7 @@
 // Word's objects, as far as Velquin uses them. Lengths are points.
 
 #include "office/drawing.h"
+#include "office/word_page.h"
 
 #include <QLineF>
 #include <QRect>
@@ -38,6 +39,12 @@ enum class Revert { No, Yes };
 enum class SaveFormat { Template = 1, RichText = 6 };
 enum class PasteAs { MetafilePicture = 3 };
 enum class Placement { InLine = 0 };
+enum class Toggle { ToOpposite = 9999998 };
+enum class FindWrap { Stop = 0, Continue = 1 };
+enum class Replace { None = 0, All = 2 };
+enum class ViewType { Normal = 1, Outline = 2, PrintLayout = 3 };
+enum class SpecialPane { None = 0, Comments = 15 };
+enum class SeekView { MainDocument = 0, CurrentPageHeader = 9, CurrentPageFooter = 10 };
 
 class Application;
 class Range;
@@ -55,6 +62,11 @@ public:
     void setUnderline(Underline underline) const { put("Underline", underline); }
     void setSubscript(bool on) const { put("Subscript", on); }
     void setSuperscript(bool on) const { put("Superscript", on); }
+    void toggleSubscript() const { put("Subscript", Toggle::ToOpposite); }
+    void toggleSuperscript() const { put("Superscript", Toggle::ToOpposite); }
+    /// To the next of Word's sizes.
+    void grow() const { call("Grow"); }
+    void shrink() const { call("Shrink"); }
     /// Above the base line.
     int position() const { return get<int>("Position"); }
     void setPosition(int position) const { put("Position", position); }
@@ -67,6 +79,8 @@ public:
     void setAlignment(Alignment alignment) const { put("Alignment", alignment); }
     void setLineSpacingRule(LineSpacing rule) const { put("LineSpacingRule", rule); }
     void setLineSpacing(double spacing) const { put("LineSpacing", spacing); }
+    Shading shading() const { return get<Shading>("Shading"); }
+    Borders borders() const { return get<Borders>("Borders"); }
 };
 
 class InlineShape : public Typed<"InlineShape"> {
@@ -93,6 +107,9 @@ public:
     }
     /// The same, in place of a range that need not be the selection.
     InlineShape addPicture(const QString& path, const Range& place) const;
+    void addOleObject(const QString& className) const {
+        call("AddOLEObject", {className}, {{"LinkToFile", false}, {"DisplayAsIcon", false}});
+    }
 };
 
 class Fields : public Typed<"Fields"> {
@@ -102,6 +119,36 @@ public:
     void toggleShowCodes() const { call("ToggleShowCodes"); }
     void update() const { call("Update"); }
     void unlink() const { call("Unlink"); }
+};
+
+class Replacement : public Typed<"Replacement"> {
+public:
+    using Typed::Typed;
+    void setText(const QString& text) const { put("Text", text); }
+};
+
+class Find : public Typed<"Find"> {
+public:
+    using Typed::Typed;
+    /// Sets up a plain forward search. It sets every option, since Word keeps those of the user's
+    /// last search.
+    void prepare(const QString& text, FindWrap wrap) const;
+    Replacement replacement() const { return get<Replacement>("Replacement"); }
+    /// Unless it is replaced, a match becomes the range that is searched.
+    bool execute(Replace replace = Replace::None) const {
+        return call<bool>("Execute", {}, {{"Replace", replace}});
+    }
+};
+
+class Paragraph : public Typed<"Paragraph"> {
+public:
+    using Typed::Typed;
+    Range range() const;
+};
+
+class Paragraphs : public Collection<"Paragraphs", Paragraph> {
+public:
+    using Collection::Collection;
 };
 
 /// The members that a range and the selection have alike.
@@ -118,6 +165,7 @@ public:
     void wholeStory() const { this->call("WholeStory"); }
     QString text() const { return this->template get<QString>("Text"); }
     void setText(const QString& text) const { this->put("Text", text); }
+    void insertBefore(const QString& text) const { this->call("InsertBefore", {text}); }
     void insertFile(const QString& path) const { this->call("InsertFile", {path}); }
     void remove() const { this->call("Delete"); }
     void copy() const { this->call("Copy"); }
@@ -128,6 +176,8 @@ public:
     ParagraphFormat paragraphFormat() const {
         return this->template get<ParagraphFormat>("ParagraphFormat");
     }
+    Find find() const { return this->template get<Find>("Find"); }
+    Paragraphs paragraphs() const { return this->template get<Paragraphs>("Paragraphs"); }
     Fields fields() const { return this->template get<Fields>("Fields"); }
     InlineShapes inlineShapes() const { return this->template get<InlineShapes>("InlineShapes"); }
 };
@@ -300,18 +350,30 @@ public:
     Zoom zoom() const { return get<Zoom>("Zoom"); }
     bool fullScreen() const { return get<bool>("FullScreen"); }
     void setFullScreen(bool on) const { put("FullScreen", on); }
+    ViewType type() const { return get<ViewType>("Type"); }
+    void setType(ViewType type) const { put("Type", type); }
+    SpecialPane splitSpecial() const { return get<SpecialPane>("SplitSpecial"); }
+    /// Takes the selection to that story. Word refuses unless it shows the print layout.
+    void setSeekView(SeekView story) const { put("SeekView", story); }
 };
 
 class Pane : public Typed<"Pane"> {
 public:
     using Typed::Typed;
     View view() const { return get<View>("View"); }
+    void close() const { call("Close"); }
+};
+
+class Panes : public Collection<"Panes", Pane> {
+public:
+    using Collection::Collection;
 };
 
 class Window : public Typed<"Window"> {
 public:
     using Typed::Typed;
     bool visible() const { return get<bool>("Visible"); }
+    Panes panes() const { return get<Panes>("Panes"); }
     Pane activePane() const { return get<Pane>("ActivePane"); }
     View view() const { return get<View>("View"); }
     /// The selection of this window's document, whether or not that is the active one.
@@ -324,11 +386,16 @@ public:
     void setVerticalPercentScrolled(int to) const { put("VerticalPercentScrolled", to); }
 };
 
-class PageSetup : public Typed<"PageSetup"> {
+class Style : public Typed<"Style"> {
 public:
     using Typed::Typed;
-    double leftMargin() const { return get<double>("LeftMargin"); }
-    double topMargin() const { return get<double>("TopMargin"); }
+    void setAutomaticallyUpdate(bool on) const { put("AutomaticallyUpdate", on); }
+    ParagraphFormat paragraphFormat() const { return get<ParagraphFormat>("ParagraphFormat"); }
+};
+
+class Styles : public Collection<"Styles", Style> {
+public:
+    using Collection::Collection;
 };
 
 class Document : public Typed<"Document"> {
@@ -346,6 +413,8 @@ public:
     Shapes shapes() const { return get<Shapes>("Shapes"); }
     void setSnapToGrid(bool on) const { put("SnapToGrid", on); }
     PageSetup pageSetup() const { return get<PageSetup>("PageSetup"); }
+    Paragraphs paragraphs() const { return get<Paragraphs>("Paragraphs"); }
+    Styles styles() const { return get<Styles>("Styles"); }
     Template attachedTemplate() const { return get<Template>("AttachedTemplate"); }
     /// An empty path stands for Word's own default template.
     void setAttachedTemplate(const QString& path) const { put("AttachedTemplate", path); }

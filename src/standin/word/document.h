@@ -1,9 +1,7 @@
 #pragma once
 
-#include "standin/word/layout.h"
+#include "standin/word/page_setup.h"
 #include "standin/word/selection.h"
-
-#include <QMarginsF>
 
 namespace velquin::standin {
 
@@ -11,18 +9,12 @@ class DrawingLayer;
 class Template;
 class WordApplication;
 
-/// In points. The default is A4 with the margins of a Chinese Word.
-struct PageSetup {
-    QSizeF size{595.3, 841.9};
-    QMarginsF margins{90, 72, 90, 72};
-
-    QRectF textArea() const { return QRectF({}, size).marginsRemoved(margins); }
-};
-
 /// What a document's file holds.
 struct DocumentContent {
     PageSetup page;
     Fragment body;
+    Fragment header;
+    Fragment footer;
 };
 
 /// How a document's window shows it.
@@ -32,6 +24,8 @@ struct ViewState {
 
     bool visible = true;
     bool fullScreen = false;
+    word::ViewType type = word::ViewType::PrintLayout; ///< Only remembered, like the next.
+    word::SpecialPane secondPane = word::SpecialPane::None;
     int zoom = 100;
     QPointF scroll; ///< The share of the pages' extent that lies left of and above the view.
     bool seeksSelection = false; ///< It scrolls to the selection before it is next looked at.
@@ -51,11 +45,20 @@ public:
     bool hasFile() const;
 
     const PageSetup& page() const { return page_; }
+    void setPage(const PageSetup& page);
     const std::shared_ptr<Story>& body() const { return body_; }
+    const std::shared_ptr<Story>& header() const { return header_; }
+    const std::shared_ptr<Story>& footer() const { return footer_; }
+    /// Takes the selection to the start of the header or footer, or back to where it was.
+    void seek(word::SeekView story);
     Selection& selection() { return selection_; }
     const Selection& selection() const { return selection_; }
     DrawingLayer& drawing() const { return *drawing_; }
-    DocumentContent content() const { return {page_, body_->text()}; }
+    /// The header has shapes of its own. For any other story this is `drawing()`.
+    DrawingLayer& drawingOf(const Story& story) const;
+    DocumentContent content() const {
+        return {page_, body_->text(), header_->text(), footer_->text()};
+    }
 
     /// The body on its pages, measured from each page's corner. Valid until the next change.
     const Layout& layout() const;
@@ -81,12 +84,18 @@ public:
     void saveAs(const QString& path);
 
 private:
+    void paintHeaderAndFooter(QPainter& painter, int page) const;
+
     WordApplication& application_;
     QString fullName_;
     PageSetup page_;
     std::shared_ptr<Story> body_;
+    std::shared_ptr<Story> header_;
+    std::shared_ptr<Story> footer_;
     Selection selection_;
+    std::optional<TextRange> leftSelection_; ///< Where it was before it went to one of those two.
     std::shared_ptr<DrawingLayer> drawing_;
+    std::shared_ptr<DrawingLayer> headerDrawing_;
     ViewState view_;
     std::shared_ptr<Template> template_;
     bool saved_ = true;

@@ -26,7 +26,7 @@ void assignLevels(const ShapeList& shapes) {
 } // namespace
 
 ShapeList DrawingLayer::shapes() const {
-    ShapeList shapes = shapesIn(document_.body()->text());
+    ShapeList shapes = shapesIn(story_->text());
     std::ranges::stable_sort(shapes, {}, [](const ShapePtr& shape) {
         return std::pair(shape->id == 0, shape->anchoring.level);
     });
@@ -35,7 +35,9 @@ ShapeList DrawingLayer::shapes() const {
 
 void DrawingLayer::catchUp() {
     Selection& selection = document_.selection();
-    bool selectionIsHeld = selection.story() == document_.body();
+    bool selectionIsHeld = story_ != document_.body() || selection.story() == story_ ||
+                           selection.story() == document_.header() ||
+                           selection.story() == document_.footer();
     const ShapeList order = shapes();
     for (const ShapePtr& shape : order) {
         if (shape->id == 0)
@@ -78,9 +80,10 @@ QPointF DrawingLayer::originOf(const Shape& shape) const {
     if (isInLine(shape))
         return anchorPlace(shape).caret.topLeft() - shape.bounds().topLeft();
 
-    const int paragraph = document_.body()->paragraphAt(anchorPosition(shape)).start;
-    return originOnPage(shape.anchoring, document_.page(),
-                        document_.layout().placeOf(paragraph).caret.top());
+    const int paragraph = story_->paragraphAt(anchorPosition(shape)).start;
+    const Layout::Place place = document_.placeOf(*story_, paragraph);
+    const double shift = shape.anchoring.horizontal == RelativeTo::Text ? place.columnShift : 0;
+    return originOnPage(shape.anchoring, document_.page(), place.caret.top()) + QPointF(shift, 0);
 }
 
 ShapeList DrawingLayer::selectedShapes() const {
@@ -91,7 +94,7 @@ ShapeList DrawingLayer::selectedShapes() const {
 }
 
 void DrawingLayer::select(const ShapeList& shapes) {
-    document_.selection().pickShapes(document_.body(), {shapes.begin(), shapes.end()});
+    document_.selection().pickShapes(story_, {shapes.begin(), shapes.end()});
     document_.selectionMoved();
 }
 
@@ -175,8 +178,7 @@ void DrawingLayer::replace(const ShapeList& old, const ShapeList& fresh) {
     }
     for (const ShapePtr& shape : old) {
         const int position = anchorPosition(*shape);
-        document_.body()->replace({position, position + 1},
-                                  shape == old.back() ? anchors : Fragment());
+        story_->replace({position, position + 1}, shape == old.back() ? anchors : Fragment());
     }
     assignLevels(order);
 }
@@ -186,11 +188,11 @@ void DrawingLayer::setOrder(const ShapeList& shapes) {
 }
 
 int DrawingLayer::anchorPosition(const Shape& shape) const {
-    return document_.body()->positionOf(&shape);
+    return story_->positionOf(&shape);
 }
 
 Layout::Place DrawingLayer::anchorPlace(const Shape& shape) const {
-    return document_.layout().placeOf(anchorPosition(shape));
+    return document_.placeOf(*story_, anchorPosition(shape));
 }
 
 QPointF originOnPage(const Anchoring& anchoring, const PageSetup& page, double paragraphTop) {

@@ -8,13 +8,15 @@ namespace velquin::standin {
 class Document;
 struct PageSetup;
 
-/// A document's floating shapes. It holds none of them: each lives in its anchor in the body, and
+/// A document's floating shapes. It holds none of them: each lives in its anchor in the story, and
 /// so is copied, moved and deleted with the text.
 class DrawingLayer : public Canvas {
 public:
     enum class Side { BehindText, InFrontOfText };
 
-    explicit DrawingLayer(Document& document) : document_(document) {}
+    /// `story` is the body or the header.
+    DrawingLayer(Document& document, std::shared_ptr<Story> story)
+        : document_(document), story_(std::move(story)) {}
 
     Document& document() const { return document_; }
 
@@ -56,6 +58,7 @@ private:
     Layout::Place anchorPlace(const Shape& shape) const;
 
     Document& document_;
+    std::shared_ptr<Story> story_;
 };
 
 QPointF originOnPage(const Anchoring& anchoring, const PageSetup& page, double paragraphTop);

@@ -92,6 +92,22 @@ QString fieldKind(const Fragment& text, const Field& field) {
     return code.simplified().section(' ', 0, 0).section('\\', 0, 0).toUpper();
 }
 
+std::vector<bool> hiddenByFields(const Fragment& text) {
+    std::vector<bool> hidden(text.size());
+    const auto hide = [&](int start, int end) {
+        std::fill(hidden.begin() + start, hidden.begin() + end, true);
+    };
+    for (const Field& field : fieldsOf(text)) {
+        if (text[field.begin].showsCode) {
+            hide(field.separator, field.end);
+        } else {
+            hide(field.begin, field.separator + 1);
+            hide(field.end, field.end + 1);
+        }
+    }
+    return hidden;
+}
+
 void addField(TextRange& range, const QString& code) {
     const CharacterFormat format = range.typingFormat();
     range.insert(Fragment{{mark::fieldBegin, format}} + range.typed(' ' + code + ' ') +

@@ -26,6 +26,9 @@ Field fieldFrom(const Fragment& text, int begin);
 /// The first word of a field's code in capitals, such as "EQ" or "PAGE".
 QString fieldKind(const Fragment& text, const Field& field);
 
+/// For each position, whether it is hidden: a field shows either its code or its result.
+std::vector<bool> hiddenByFields(const Fragment& text);
+
 /// Replaces the range by a field that shows its result.
 void addField(TextRange& range, const QString& code);
 void toggleFieldCodes(TextRange& range);

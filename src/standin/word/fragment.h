@@ -47,11 +47,13 @@ struct ParagraphFormat {
     word::Alignment alignment = word::Alignment::Left;
     word::LineSpacing spacingRule = word::LineSpacing::Single;
     double lineSpacing = 12;
+    bool inTable = false;
 
     bool operator==(const ParagraphFormat&) const = default;
 };
 
-/// What a picture mark or an anchor stands for. It lives as long as its character.
+/// What a picture mark, an anchor or the end of a cell stands for. It lives as long as its
+/// character.
 class Attachment {
 public:
     virtual ~Attachment() = default;

@@ -1,8 +1,10 @@
 #include "standin/word/layout.h"
 
 #include "standin/word/equation.h"
+#include "standin/word/table.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -65,18 +67,40 @@ double alignmentShare(word::Alignment alignment) {
 
 } // namespace
 
-Layout::Layout(const Fragment& text, const QRectF& area) : area_(area) {
+Layout::Layout(const Fragment& text, const QRectF& area, Columns columns)
+    : area_(area), columns_(columns), bottom_(area.top()) {
     const Fragment whole = withFinalMark(text);
-    std::vector<Piece> paragraph;
+    std::vector<Paragraph> paragraphs(1);
     for (Piece& piece : piecesOf(whole)) {
         const Character& first = whole[piece.span.start];
-        paragraph.push_back(std::move(piece));
-        if (first.code == mark::paragraph)
-            addParagraph(std::exchange(paragraph, {}), first.paragraph);
+        paragraphs.back().pieces.push_back(std::move(piece));
+        if (first.code == mark::paragraph) {
+            paragraphs.back().format = first.paragraph;
+            paragraphs.emplace_back();
+        }
+    }
+    paragraphs.pop_back();
+
+    const std::vector<TableRow> rows = rowsOf(whole);
+    const auto rowOf = [&](const Paragraph& paragraph) {
+        return rowAt(rows, paragraph.pieces.back().span.start);
+    };
+    for (auto next = paragraphs.begin(); next != paragraphs.end();) {
+        const TableRow* row = rowOf(*next);
+        if (!row) {
+            addParagraph(std::move(*next++));
+            continue;
+        }
+        std::vector<Paragraph> inRow;
+        while (next != paragraphs.end() && rowOf(*next) == row)
+            inRow.push_back(std::move(*next++));
+        addRow(*row, std::move(inRow));
     }
 }
 
-void Layout::addParagraph(std::vector<Piece> pieces, const ParagraphFormat& format) {
+std::vector<Layout::Line> Layout::linesOf(Paragraph paragraph, double width) {
+    std::vector<Piece>& pieces = paragraph.pieces;
+    std::vector<Line> lines;
     for (auto start = pieces.begin(); start != pieces.end();) {
         auto end = start;
         auto lastBreak = start;
@@ -88,43 +112,98 @@ void Layout::addParagraph(std::vector<Piece> pieces, const ParagraphFormat& form
             if (end->code == u'\t')
                 end->box.width = tabWidth - std::fmod(left, tabWidth);
             const bool takesRoom = end->box.width > 0 && end->code != u' ';
-            if (left > 0 && takesRoom && left + end->box.width > area_.width()) {
+            if (left > 0 && takesRoom && left + end->box.width > width) {
                 end = lastBreak == start ? end : lastBreak;
                 break;
             }
             end->left = std::exchange(left, left + end->box.width);
         }
-        addLine({std::make_move_iterator(start), std::make_move_iterator(end)}, format);
+        lines.push_back(makeLine({std::make_move_iterator(start), std::make_move_iterator(end)},
+                                 paragraph.format, width));
         start = end;
     }
+    return lines;
 }
 
-void Layout::addLine(std::vector<Piece> pieces, const ParagraphFormat& format) {
-    const double spare = area_.width() - pieces.back().left - pieces.back().box.width;
+Layout::Line Layout::makeLine(std::vector<Piece> pieces, const ParagraphFormat& format,
+                              double width) {
+    const double spare = width - pieces.back().left - pieces.back().box.width;
     Box extent;
     for (Piece& piece : pieces) {
-        piece.left += area_.left() + std::max(0.0, spare) * alignmentShare(format.alignment);
+        piece.left += std::max(0.0, spare) * alignmentShare(format.alignment);
         extent.ascent = std::max(extent.ascent, piece.box.ascent);
         extent.descent = std::max(extent.descent, piece.box.descent);
     }
     Line line{.pieces = std::move(pieces),
-              .top = area_.top(),
+              .width = width,
               .ascent = extent.ascent + leading / 2,
               .height = extent.height() + leading};
     if (format.spacingRule == word::LineSpacing::Exactly) {
         line.height = format.lineSpacing;
         line.ascent = line.height * 0.8;
     }
-    if (!lines_.empty()) {
-        const bool fits = bottom() + line.height <= area_.bottom();
-        line.page = lines_.back().page + (fits ? 0 : 1);
-        line.top = fits ? bottom() : area_.top();
+    return line;
+}
+
+void Layout::addParagraph(Paragraph paragraph) {
+    for (Line& line : linesOf(std::move(paragraph), columns_.widthIn(area_))) {
+        const QPointF corner = takeRoom(line.height);
+        addLine(std::move(line), corner);
     }
+}
+
+void Layout::addRow(const TableRow& row, std::vector<Paragraph> paragraphs) {
+    struct Content {
+        std::vector<Line> lines;
+        double height = 0;
+    };
+    std::vector<Content> contents;
+    double height = 0;
+    auto next = paragraphs.begin();
+    for (const auto& [text, cell] : row.cells) {
+        Content& content = contents.emplace_back();
+        const double width = cell.right - cell.left - 2 * Cell::padding;
+        while (next != paragraphs.end() && text.contains(next->pieces.back().span.start)) {
+            for (Line& line : linesOf(std::move(*next++), width)) {
+                line.top = std::exchange(content.height, content.height + line.height);
+                content.lines.push_back(std::move(line));
+            }
+        }
+        height = std::max({height, content.height, cell.leastHeight});
+    }
+
+    const QPointF corner = takeRoom(height);
+    for (std::size_t index = 0; index < contents.size(); ++index) {
+        const Cell& cell = row.cells[index].cell;
+        const QRectF frame(corner + QPointF(cell.left, 0), QSizeF(cell.right - cell.left, height));
+        const QPointF inset(Cell::padding, (height - contents[index].height) / 2);
+        for (Line& line : contents[index].lines)
+            addLine(std::move(line), frame.topLeft() + inset);
+        if (cell.isRuled)
+            rules_.push_back({column_ / columns_.count, frame});
+    }
+}
+
+QPointF Layout::takeRoom(double height) {
+    if (!lines_.empty() && bottom_ + height > area_.bottom()) {
+        ++column_;
+        bottom_ = area_.top();
+    }
+    return {area_.left() + columnShift(), std::exchange(bottom_, bottom_ + height)};
+}
+
+void Layout::addLine(Line line, QPointF corner) {
+    line.page = column_ / columns_.count;
+    line.columnShift = columnShift();
+    line.left = corner.x();
+    line.top += corner.y();
+    for (Piece& piece : line.pieces)
+        piece.left += corner.x();
     lines_.push_back(std::move(line));
 }
 
-double Layout::bottom() const {
-    return lines_.back().top + lines_.back().height;
+double Layout::columnShift() const {
+    return column_ % columns_.count * (columns_.widthIn(area_) + columns_.spacing);
 }
 
 const Layout::Line& Layout::lineAround(int position) const {
@@ -140,16 +219,24 @@ Layout::Place Layout::placeOf(int position) const {
         if (piece.span.start <= position)
             left = piece.left;
     }
-    return {line.page, {left, line.top, 0, line.height}};
+    return {line.page, {left, line.top, 0, line.height}, line.columnShift};
 }
 
 int Layout::positionAt(int page, QPointF point) const {
-    const Line* nearest = &lines_.front();
-    for (const Line& line : lines_) {
-        if (line.page < page ||
-            (line.page == page && (line.top <= point.y() || nearest->page < page)))
-            nearest = &line;
-    }
+    const auto beyond = [](double at, double start, double length) {
+        return std::max({0.0, start - at, at - start - length});
+    };
+    const auto distanceTo = [&](const Line& line) {
+        const double left = area_.left() + line.columnShift;
+        const double width = columns_.widthIn(area_);
+        const double toColumn = beyond(point.x(), left, width);
+        const double toCell =
+            beyond(std::clamp(point.x(), left, left + std::max(0.0, width)), line.left, line.width);
+        // Of two lines that meet at the point, the lower one has it.
+        return std::tuple(std::abs(line.page - page), toColumn,
+                          toCell + beyond(point.y(), line.top, line.height), -line.top);
+    };
+    const auto nearest = std::ranges::min_element(lines_, {}, distanceTo);
     for (const Piece& piece : nearest->pieces) {
         if (point.x() < piece.left + piece.box.width / 2)
             return piece.span.start;
@@ -186,6 +273,13 @@ void Layout::paint(QPainter& painter, int page) const {
             continue;
         for (const Piece& piece : line.pieces)
             piece.box.drawAt(painter, {piece.left, line.top + line.ascent});
+    }
+    for (const Rule& rule : rules_) {
+        if (rule.page != page)
+            continue;
+        QPainterPath frame;
+        frame.addRect(rule.frame);
+        painter.strokePath(frame, QPen(Qt::black, ruleWeight));
     }
 }
 

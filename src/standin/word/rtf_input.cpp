@@ -4,6 +4,7 @@
 #include "standin/word/inline_picture.h"
 #include "standin/word/rtf_output.h"
 #include "standin/word/shape_rtf.h"
+#include "standin/word/table.h"
 
 namespace velquin::standin {
 namespace {
@@ -19,7 +20,7 @@ public:
     RtfContent content(const QByteArray& rtf) {
         read(rtf);
         content_.document.body = std::move(text_);
-        if (!content_.document.page.textArea().isValid())
+        if (!content_.document.page.leavesRoom())
             content_.document.page = {};
         return std::move(content_);
     }
@@ -49,8 +50,8 @@ private:
     }
 
     bool onWord(const RtfWord& word) override {
-        return takeCharacterWord(word) || takeParagraphWord(word) || takePageWord(word) ||
-               takeDestination(word) || takeShapeWord(word);
+        return takeCharacterWord(word) || takeParagraphWord(word) || takeTableWord(word) ||
+               takePageWord(word) || takeDestination(word) || takeShapeWord(word);
     }
 
     CharacterFormat characterFormat() const {
@@ -92,6 +93,34 @@ private:
         return true;
     }
 
+    bool takeTableWord(const RtfWord& word) {
+        if (word.name == "intbl") {
+            states_.back().paragraph.inTable = true;
+        } else if (word.name == "trowd") {
+            cells_.clear();
+            nextCell_ = {};
+        } else if (word.name == "trleft") {
+            nextCell_.left = points(word);
+        } else if (word.name == "trrh") {
+            nextCell_.leastHeight = std::abs(points(word));
+        } else if (word.name == "clbrdrb") {
+            nextCell_.isRuled = true;
+        } else if (word.name == "cellx") {
+            nextCell_.right = points(word);
+            cells_.push_back(nextCell_);
+            nextCell_.left = nextCell_.right;
+            nextCell_.isRuled = false;
+        } else if (word.name == "cell" && filledCells_ < cells_.size()) {
+            onText(QChar(mark::paragraph));
+            text_.back().paragraph.inTable = true;
+            text_.back().attachment = cells_[filledCells_++].clone();
+        } else {
+            // Cells that nothing has described are read as text between tabs.
+            return word.name == "row" && std::exchange(filledCells_, 0) > 0;
+        }
+        return true;
+    }
+
     bool takePageWord(const RtfWord& word) {
         PageSetup& page = content_.document.page;
         if (word.name == "paperw")
@@ -106,6 +135,16 @@ private:
             page.margins.setTop(points(word));
         else if (word.name == "margb")
             page.margins.setBottom(points(word));
+        else if (word.name == "headery")
+            page.headerDistance = points(word);
+        else if (word.name == "footery")
+            page.footerDistance = points(word);
+        else if (word.name == "cols")
+            page.columns.count = std::max(1, word.value());
+        else if (word.name == "colsx")
+            page.columns.spacing = points(word);
+        else if (word.name == "brdrb")
+            sawRule_ = true;
         else
             return false;
         return true;
@@ -116,6 +155,10 @@ private:
             fieldCodes_.push_back(readText());
         else if (word.name == "field")
             readField();
+        else if (word.name == "header" || word.name == "headerr")
+            readHeader();
+        else if (word.name == "footer" || word.name == "footerr")
+            content_.document.footer = readText();
         else if (word.name == "autotextname")
             entryName_ = readGroupText();
         else if (word.name == "autotext")
@@ -144,6 +187,12 @@ private:
         text_ += Character{mark::fieldEnd, format};
     }
 
+    void readHeader() {
+        sawRule_ = false;
+        content_.document.header = readText();
+        content_.document.page.hasHeaderRule = sawRule_;
+    }
+
     void readAutoTextEntry() {
         const Fragment text = readText();
         content_.autoText[std::exchange(entryName_, {})] = text;
@@ -154,6 +203,10 @@ private:
     std::vector<GroupState> states_{1};
     std::vector<Fragment> fieldCodes_;
     QString entryName_;
+    std::vector<Cell> cells_; ///< Those of the current row.
+    std::size_t filledCells_ = 0;
+    Cell nextCell_;
+    bool sawRule_ = false;
 };
 
 } // namespace

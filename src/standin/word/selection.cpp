@@ -2,6 +2,7 @@
 
 #include "standin/word/document.h"
 #include "standin/word/field.h"
+#include "standin/word/table.h"
 
 namespace velquin::standin {
 namespace {
@@ -42,7 +43,7 @@ Span shownBefore(const Story& story, int position) {
 void deleteByKey(TextRange& range, Span target) {
     const Story& story = *range.story();
     const char16_t code = story[target.start].code;
-    if (target.isEmpty())
+    if (target.isEmpty() || story[target.start].attached<Cell>())
         return;
     range.setSpan(target);
     const bool isField = code >= mark::fieldBegin && code <= mark::fieldEnd;

@@ -4,20 +4,14 @@
 #include "standin/word/drawing_layer.h"
 #include "standin/word/served_application.h"
 #include "standin/word/served_drawing.h"
+#include "standin/word/served_page.h"
 #include "standin/word/served_range.h"
 #include "standin/word/served_template.h"
+#include "standin/word/served_text.h"
 #include "standin/word/served_window.h"
 
 namespace velquin::standin {
 namespace {
-
-class ServedPageSetup : public ServedPart<Document> {
-public:
-    explicit ServedPageSetup(Document& document) : ServedPart(document) {
-        property("LeftMargin", [this] { return owner().page().margins.left(); });
-        property("TopMargin", [this] { return owner().page().margins.top(); });
-    }
-};
 
 class ServedDocument : public ServedPart<Document> {
 public:
@@ -44,7 +38,12 @@ private:
         property("Shapes", [this] { return serveShapes(owner()); });
         property("SnapToGrid", {},
                  [this](const Value& on) { owner().drawing().snapsToGrid = on.toBool(); });
-        property("PageSetup", [this] { return std::make_shared<ServedPageSetup>(owner()); });
+        property("PageSetup", [this] { return servePageSetup(owner()); });
+        property("Styles", [this] { return serveStyles(owner()); });
+        property("Paragraphs", [this] {
+            return std::make_shared<ServedParagraphs>(
+                std::make_shared<TextRange>(owner(), owner().body(), owner().body()->whole()));
+        });
     }
 
     void serveFiles() {

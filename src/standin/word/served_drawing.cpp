@@ -85,12 +85,12 @@ Value serveFloating(DrawingLayer& layer, const ShapeList& shapes, ServedAs kind)
 }
 
 Value serveShapeRange(const TextRange& range) {
-    return range.document().drawing().serve(shapesOf(range));
+    return range.document().drawingOf(*range.story()).serve(shapesOf(range));
 }
 
 ShapeList shapesOf(const TextRange& range) {
     const TextRange::Shapes picked = range.pickedShapes();
-    ShapeList shapes = range.document().drawing().shapes();
+    ShapeList shapes = range.document().drawingOf(*range.story()).shapes();
     std::erase_if(shapes, [&](const ShapePtr& shape) {
         return picked.empty() ? !range.span().contains(range.story()->positionOf(shape.get()))
                               : std::ranges::find(picked, shape) == picked.end();

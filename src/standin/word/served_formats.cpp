@@ -1,5 +1,6 @@
 #include "standin/word/served_formats.h"
 
+#include <array>
 #include <cmath>
 
 namespace velquin::standin {
@@ -9,13 +10,39 @@ constexpr int undefined = 9999999;
 constexpr double largestFontSize = 1638;
 constexpr int largestMeasure = 1584;
 
+/// The sizes of Word's list. Below it the steps are of one point, above it of ten.
+constexpr std::array<double, 17> listedSizes{8,  9,  10, 10.5, 11, 12, 14, 16, 18,
+                                             20, 22, 24, 26,   28, 36, 48, 72};
+
+void grow(CharacterFormat& format) {
+    double& size = format.pointSize;
+    if (size < listedSizes.front())
+        size = std::floor(size) + 1;
+    else if (size < listedSizes.back())
+        size = *std::ranges::upper_bound(listedSizes, size);
+    else
+        size = std::min(largestFontSize, 10 * std::floor(size / 10) + 10);
+}
+
+void shrink(CharacterFormat& format) {
+    double& size = format.pointSize;
+    if (size <= listedSizes.front())
+        size = std::max(1.0, std::ceil(size) - 1);
+    else if (size <= listedSizes.back())
+        size = *std::prev(std::ranges::lower_bound(listedSizes, size));
+    else
+        size = std::max(listedSizes.back(), 10 * std::ceil(size / 10) - 10);
+}
+
 } // namespace
 
 template <class T>
 Value ServedFont::read(T CharacterFormat::*member) const {
-    const T first = range().typingFormat().*member;
     const Story& story = *range().story();
-    for (int position = range().span().start; position < range().span().end; ++position) {
+    const Span span = range().span();
+    const T first =
+        (span.length() == 1 ? story[span.start].format : range().typingFormat()).*member;
+    for (int position = span.start; position < span.end; ++position) {
         if (story[position].code != mark::anchor && story[position].format.*member != first)
             return undefined;
     }
@@ -29,7 +56,9 @@ void ServedFont::write(T CharacterFormat::*member, const std::type_identity_t<T>
 
 void ServedFont::scriptProperty(std::string_view name, richtext::Script script) {
     property(name, {}, [this, script](const Value& value) {
-        range().changeFormat([&, on = value.toBool()](CharacterFormat& format) {
+        const bool toggles = value.toInt() == static_cast<int>(word::Toggle::ToOpposite);
+        const bool on = toggles ? range().typingFormat().script != script : value.toBool();
+        range().changeFormat([&](CharacterFormat& format) {
             if (on || format.script == script)
                 format.script = on ? script : richtext::Script::Normal;
         });
@@ -46,6 +75,8 @@ ServedFont::ServedFont(std::shared_ptr<TextRange> range) : ServedRangePart(std::
             const double halves = std::round(2 * within(size.toDouble(), 1, largestFontSize));
             write<double>(&Format::pointSize, halves / 2);
         });
+    procedure("Grow", [this] { this->range().changeFormat(grow); });
+    procedure("Shrink", [this] { this->range().changeFormat(shrink); });
     property("Bold", {}, [this](const Value& on) { write<bool>(&Format::bold, on.toBool()); });
     property("Italic", {}, [this](const Value& on) { write<bool>(&Format::italic, on.toBool()); });
     property("Underline", {}, [this](const Value& kind) {

@@ -95,12 +95,14 @@ ServedInlineShapes::ServedInlineShapes(std::shared_ptr<TextRange> text)
     function("Item", {"Index"}, [this, serve](const Arguments& arguments) {
         return serve(itemAt(picturesIn(range()), arguments["Index"]));
     });
+    procedure("AddOLEObject", {"ClassType", "FileName", "LinkToFile", "DisplayAsIcon"},
+              [](const Arguments&) { throw office::Error("未安装用于创建此对象的程序"); });
     function("AddPicture", {"FileName", "LinkToFile", "SaveWithDocument", "Range"},
              [this, serve](const Arguments& arguments) {
                  const QString path = arguments["FileName"].toString();
                  const PicturePtr picture = InlinePicture::fromFile(store::readFile(path));
                  // Word shrinks a picture to the column.
-                 const double column = owner().page().textArea().width();
+                 const double column = owner().page().columnWidth();
                  picture->scale *= std::min(1.0, column / picture->naturalSize.width());
                  TextRange place = arguments.has("Range") ? rangeOf(arguments["Range"]) : range();
                  place.insert({pictureMark(picture, place.typingFormat())});

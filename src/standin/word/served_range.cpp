@@ -1,11 +1,13 @@
 #include "standin/word/served_range.h"
 
 #include "standin/word/clipboard.h"
+#include "standin/word/drawing_layer.h"
 #include "standin/word/field.h"
 #include "standin/word/rtf_input.h"
 #include "standin/word/served_drawing.h"
 #include "standin/word/served_formats.h"
 #include "standin/word/served_pictures.h"
+#include "standin/word/served_text.h"
 #include "store/program_folder.h"
 
 namespace velquin::standin {
@@ -35,6 +37,8 @@ public:
         serveEditing();
         property("Font", [this] { return part<ServedFont>(); });
         property("ParagraphFormat", [this] { return part<ServedParagraphFormat>(); });
+        property("Find", [this] { return part<ServedFind>(); });
+        property("Paragraphs", [this] { return part<ServedParagraphs>(); });
         property("Fields", [this] { return part<ServedFields>(); });
         property("ShapeRange", [this] { return serveShapeRange(range()); });
         property("InlineShapes", [this] { return part<ServedInlineShapes>(); });
@@ -63,6 +67,11 @@ private:
         property(
             "Text", [this] { return text(); },
             [this](const Value& text) { range().replace(range().typed(text.toString())); });
+        procedure("InsertBefore", {"Text"}, [this](const Arguments& arguments) {
+            const int start = range().span().start;
+            range().story()->replace({start, start}, range().typed(arguments["Text"].toString()));
+            owner().markChanged();
+        });
         procedure("InsertFile", {"FileName"}, [this](const Arguments& arguments) {
             const QByteArray rtf = store::readFile(arguments["FileName"].toString());
             range().insert(withFinalMark(readWordRtf(rtf).document.body));
@@ -119,6 +128,10 @@ private:
         using enum word::Information;
         const auto what = oneOf(type, {HorizontalPositionOnPage, VerticalPositionOnPage,
                                        FrameIsSelected, InFootnoteOrEndnotePane, InCommentPane});
+        if (what == FrameIsSelected) {
+            const ShapeList shapes = owner().drawing().selectedShapes();
+            return shapes.size() == 1 && shapes.front()->type == office::ShapeType::TextBox;
+        }
         if (what != HorizontalPositionOnPage && what != VerticalPositionOnPage)
             return false;
         const QRectF caret = owner().placeOf(*selection().story(), selection().span().start).caret;

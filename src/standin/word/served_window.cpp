@@ -29,6 +29,20 @@ public:
                 view.fullScreen = on.toBool();
                 owner().setView(view);
             });
+        property(
+            "Type", [this] { return owner().view().type; },
+            [this](const Value& type) {
+                ViewState view = owner().view();
+                view.type = oneOf(type, {word::ViewType::PrintLayout});
+                owner().setView(view);
+            });
+        property("SplitSpecial", [this] { return owner().view().secondPane; });
+        property("SeekView", {}, [this](const Value& story) {
+            using enum word::SeekView;
+            if (owner().view().type != word::ViewType::PrintLayout)
+                throw office::Error("此命令仅在页面视图中有效");
+            owner().seek(oneOf(story, {MainDocument, CurrentPageHeader, CurrentPageFooter}));
+        });
     }
 };
 
@@ -39,9 +53,33 @@ public:
     }
 };
 
+class ServedSecondPane : public ServedPane {
+public:
+    explicit ServedSecondPane(Document& document) : ServedPane(document) {
+        procedure("Close", [this] {
+            ViewState view = owner().view();
+            view.secondPane = word::SpecialPane::None;
+            owner().setView(view);
+        });
+    }
+};
+
+class ServedPanes : public ServedPart<Document> {
+public:
+    explicit ServedPanes(Document& document) : ServedPart(document) {
+        function("Item", {"Index"}, [this](const Arguments& arguments) -> Value {
+            const int count = owner().view().secondPane == word::SpecialPane::None ? 1 : 2;
+            if (within(arguments["Index"].toInt(), 1, count) == 1)
+                return std::make_shared<ServedPane>(owner());
+            return std::make_shared<ServedSecondPane>(owner());
+        });
+    }
+};
+
 class ServedWindow : public ServedPart<Document> {
 public:
     explicit ServedWindow(Document& document) : ServedPart(document) {
+        property("Panes", [this] { return std::make_shared<ServedPanes>(owner()); });
         property("ActivePane", [this] { return std::make_shared<ServedPane>(owner()); });
         property("View", [this] { return std::make_shared<ServedView>(owner()); });
         property("Selection", [this] { return serveSelection(owner()); });

@@ -2,8 +2,28 @@
 
 #include "standin/word/document.h"
 #include "standin/word/field.h"
+#include "standin/word/table.h"
 
 namespace velquin::standin {
+namespace {
+
+/// A table starts on a line of its own, and what is put into a cell stays in that cell.
+Fragment fittedInto(const Story& story, int position, Fragment text) {
+    const Span paragraph = story.paragraphAt(position);
+    const Character& paragraphMark = story[paragraph.end - 1];
+    if (paragraphMark.paragraph.inTable) {
+        for (Character& character : text) {
+            character.paragraph.inTable = true;
+            if (character.attached<Cell>())
+                character.attachment.reset();
+        }
+    } else if (position > paragraph.start && rowAt(rowsOf(text), 0)) {
+        text.prepend(paragraphMark);
+    }
+    return text;
+}
+
+} // namespace
 
 TextRange::TextRange(Document& document, std::shared_ptr<Story> story, Span span)
     : document_(document), story_(std::move(story)), span_(story_->track({})) {
@@ -54,22 +74,13 @@ TextRange::Shapes TextRange::pickedShapes() const {
 
 QString TextRange::text() const {
     const Fragment& text = story_->text();
-    std::vector<bool> hidden(text.size());
-    const auto hide = [&](int start, int end) {
-        std::fill(hidden.begin() + start, hidden.begin() + end, true);
-    };
-    for (const Field& field : fieldsOf(text)) {
-        if (text[field.begin].showsCode) {
-            hide(field.separator, field.end);
-        } else {
-            hide(field.begin, field.separator + 1);
-            hide(field.end, field.end + 1);
-        }
-    }
+    const std::vector<bool> hidden = hiddenByFields(text);
     QString shown;
     for (int position = span_->start; position < span_->end; ++position) {
         if (!hidden[position] && text[position].code != mark::anchor)
             shown += QChar(text[position].code);
+        if (text[position].attached<Cell>())
+            shown += u'\a';
     }
     return shown;
 }
@@ -112,7 +123,7 @@ Fragment TextRange::typed(const QString& text) const {
 
 void TextRange::replace(const Fragment& text) {
     const Span replaced = pickedShapes().empty() ? span() : Span{span_->start, span_->start};
-    setSpan(story_->replace(replaced, text));
+    setSpan(story_->replace(replaced, fittedInto(*story_, replaced.start, text)));
     document_.markChanged();
 }
 

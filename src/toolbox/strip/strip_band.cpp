@@ -1,10 +1,12 @@
 #include "toolbox/strip/strip_band.h"
 
 #include "office/word_session.h"
+#include "toolbox/strip/paper_menus.h"
 #include "toolbox/strip/strip_target.h"
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
 #include "widgets/named.h"
+#include "widgets/window_helpers.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -28,7 +30,8 @@ QBoxLayout* makeRow(QWidget* widget) {
 
 QWidget* makeDivider() {
     auto* divider = new QFrame;
-    divider->setFrameStyle(QFrame::VLine | int(QFrame::Sunken));
+    divider->setFrameShape(QFrame::VLine);
+    divider->setForegroundRole(QPalette::Mid);
     divider->setFixedWidth(dividerWidth);
     return divider;
 }
@@ -36,7 +39,8 @@ QWidget* makeDivider() {
 } // namespace
 
 StripBand::StripBand(office::WordSession& word, StripTarget& target)
-    : word_(word), target_(target) {
+    : word_(word), target_(target), m_pb(makeLayoutMenu(word, *this)),
+      m_shj(makeExamMenu(word, *this)) {
     picToolbar = {makeBar(pictureBar, pictureBarFaces()), makeBar(commonBar, commonBarFaces())};
     cmdtool = {makeSwitch(pictureBar, pictureBarDrawing(), "图片工具栏"),
                makeSwitch(commonBar, commonBarDrawing(), "常用工具栏")};
@@ -114,6 +118,8 @@ void StripBand::click(StripButton button) {
     case AtomStructure: return showBuilders({});
     case Isotope: return showBuilders(FormulaKind::Isotope);
     case Valence: return showBuilders(FormulaKind::Valence);
+    case PageLayouts: return popUpAtMouse(*m_pb);
+    case ExamParts: return popUpAtMouse(*m_shj);
     case CompactView: return showPages(false);
     case FullView: return showPages(true);
     case Close: return emit closeWanted();

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QBoxLayout;
+class QMenu;
 
 namespace velquin::office {
 class WordSession;
@@ -47,6 +48,8 @@ private:
 
     office::WordSession& word_;
     StripTarget& target_;
+    QMenu* m_pb;                                 ///< The page presets.
+    QMenu* m_shj;                                ///< The parts of an exam paper.
     std::map<StripButton, QWidget*> cmdPicTools; ///< The buttons.
     std::array<QWidget*, 2> picToolbar{};        ///< The picture tool bar and the common one.
     std::array<QWidget*, 2> cmdtool{};           ///< Each brings the tool bar of its index.
