@@ -138,8 +138,8 @@ office::TemplateEntry fromRtf(const store::ProgramFolder& folder, const QString&
                               const QByteArray& rtf, Ending ending = Ending::Open) {
     return {name, [=](const word::Document& document) {
                 const QString path = folder.writeScratch(store::Scratch::RichText, rtf);
-const Restore tidy([&] { QFile::remove(path); });
-document.range(0, 0).insertFile(path);
+                const Restore tidy([&] { QFile::remove(path); });
+                document.range(0, 0).insertFile(path);
                 // How many paragraph marks a file brings along is up to Word.
                 int end = document.content().end();
                 while (end > 0 && document.range(end - 1, end).text() == u"\r")
