@@ -2,17 +2,11 @@
 
 #include "inputbar/input_line.h"
 #include "widgets/guarded.h"
+#include "widgets/menu_item.h"
 
 namespace velquin::app {
-namespace {
 
-QAction* addItem(QMenu& menu, const char* name, const QString& caption) {
-    QAction* item = menu.addAction(caption);
-    item->setObjectName(name);
-    return item;
-}
-
-} // namespace
+using widgets::addItem;
 
 BarMenus::BarMenus(QWidget& bar, inputbar::InputLine& line) : main(&bar), m_txt(&bar) {
     m_openByMB = addItem(main, "m_openByMB", "用学科模板打开文档...");

@@ -6,11 +6,11 @@
 #include "widgets/common_icons.h"
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
+#include "widgets/menu_item.h"
 #include "widgets/messages.h"
 #include "widgets/window_helpers.h"
 
 #include <QBoxLayout>
-#include <QMenu>
 
 namespace velquin::materials {
 namespace {
@@ -59,11 +59,14 @@ CategoryPage::CategoryPage(store::Database& cnDB)
         else
             connect(TreeView1, &CategoryTree::chosen, button,
                     [button](const QString& code) { button->setEnabled(code != category::bin); });
-        QAction* item = m_data->addAction(command.caption);
-        item->setObjectName(command.menuName);
+        QAction* item = widgets::addItem(*m_data, command.menuName, command.caption);
         if (command.run == &CategoryPage::rename)
             mnuModify = item;
-        const auto run = [this, run = command.run] { (this->*run)(); };
+        const auto run = [this, run = command.run] {
+            // The buttons take no focus, so a label that is being typed is still open.
+            TreeView1->endLabelEdit();
+            (this->*run)();
+        };
         widgets::onClick(button, run);
         widgets::onClick(item, run);
     }
@@ -134,12 +137,13 @@ void CategoryPage::popUpMenu() {
 void CategoryPage::moveCategory(const QString& code, const QString& newParent) {
     if (newParent.isEmpty() || !category::canMove(code, newParent))
         return;
-    const Restore rebuild([&] {
-        reloadTree();
-        TreeView1->unfold(newParent);
-        TreeView1->unfold(category::parentOf(code));
-    });
-    categories_.move(code, newParent);
+    if (!attempt([&] { categories_.move(code, newParent); })) {
+        const auto aside = stepAside(*window());
+        widgets::showMessage("不能移到自己的子结点！", {}, widgets::MessageIcon::Information);
+    }
+    reloadTree();
+    TreeView1->unfold(newParent);
+    TreeView1->unfold(category::parentOf(code));
 }
 
 } // namespace velquin::materials

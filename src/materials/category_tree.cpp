@@ -2,7 +2,7 @@
 
 #include "materials/icons.h"
 #include "widgets/common_icons.h"
-#include "widgets/look.h"
+#include "widgets/icon.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -26,6 +26,8 @@ QIcon iconOf(const store::Category& node) {
         return icon(Icon::Library);
     if (node.bh == category::bin)
         return icon(Icon::Bin);
+    if (node.PARENTbh == category::none)
+        return widgets::makeIcon({}); // No picture, but its room, so that the labels line up.
     return widgets::commonIcon(widgets::CommonIcon::Folder);
 }
 
@@ -103,6 +105,13 @@ void CategoryTree::setLabel(const QString& code, const QString& label) {
 void CategoryTree::editLabel(const QString& code) {
     if (nodes_.contains(code) && category::canRename(code))
         editItem(nodes_.value(code));
+}
+
+void CategoryTree::endLabelEdit() {
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 QString CategoryTree::selectedCode() const {

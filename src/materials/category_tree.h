@@ -23,6 +23,8 @@ public:
     void removeNode(const QString& code);
     void setLabel(const QString& code, const QString& label);
     void editLabel(const QString& code);
+    /// As Enter does, if a label is being typed.
+    void endLabelEdit();
 
     /// Empty if there is none.
     QString selectedCode() const;

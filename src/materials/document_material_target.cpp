@@ -1,20 +1,8 @@
 #include "materials/document_material_target.h"
 
 namespace velquin::materials {
-namespace {
 
 using office::Caret;
-
-/// A picture that will not float is not left in the text.
-word::Shape addFloatingPicture(const Caret& caret, const QString& path) {
-    const word::InlineShape picture = caret.selection.inlineShapes().addPicture(path);
-    Restore takeBack([&] { picture.remove(); });
-    word::Shape shape = picture.convertToShape();
-    takeBack.dismiss();
-    return shape;
-}
-
-} // namespace
 
 template <class Insert>
 void DocumentMaterialTarget::atDropPoint(const widgets::Drop& drop, Insert insert) {
@@ -62,7 +50,7 @@ AfterDrop DocumentMaterialTarget::placePreview(const QByteArray& preview,
         if (!office::canAnchorShape(caret.selection))
             return;
         const QString path = session_.folder().writeScratch(store::Scratch::Picture, preview);
-        office::placeOnPage(addFloatingPicture(caret, path), position);
+        office::placeOnPage(office::addFloatingPicture(caret, path), position);
         attempt([&] { office::deselect(caret.selection); });
         after = AfterDrop::GhostStays;
     });
@@ -71,7 +59,7 @@ AfterDrop DocumentMaterialTarget::placePreview(const QByteArray& preview,
 
 void DocumentMaterialTarget::placeFile(const QString& path, const widgets::Drop& drop) {
     atDropPoint(drop, [&](const Caret& caret, QPointF position) {
-        const word::Shape picture = addFloatingPicture(caret, path);
+        const word::Shape picture = office::addFloatingPicture(caret, path);
         attempt([&] { picture.wrapFormat().setType(word::Wrap::TopAndBottom); });
         attempt([&] { picture.select(); });
         office::placeOnPage(picture, position);

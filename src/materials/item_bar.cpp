@@ -5,6 +5,7 @@
 #include "widgets/common_icons.h"
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
+#include "widgets/menu_item.h"
 #include "widgets/page_list.h"
 #include "widgets/window_helpers.h"
 
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTimer>
 
 namespace velquin::materials {
@@ -84,8 +84,7 @@ ItemBar::ItemBar(ItemEditing& editing, QMenu& options)
 
 void ItemBar::buildCellMenu(ItemEditing& editing) {
     const auto add = [&](const char* name, const char* caption, Command command) {
-        QAction* item = m_tk_ole->addAction(caption);
-        item->setObjectName(name);
+        QAction* item = widgets::addItem(*m_tk_ole, name, caption);
         onClick(item, [&editing, command] { (editing.*command)(); });
         return item;
     };

@@ -56,7 +56,7 @@ void ItemEditing::deleteForGood() {
     const auto aside = stepAside(window_);
     if (!item)
         return widgets::showMessage("图库中已清空！");
-    if (!widgets::askYesNo("确实要删除该图形吗？删除后无法恢复！", Answer::No))
+    if (!widgets::askToDeletePicture())
         return;
     materials_.remove(item->id);
     entries_.remove(*item);

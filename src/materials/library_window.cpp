@@ -3,17 +3,18 @@
 #include "materials/category_page.h"
 #include "materials/category_tree.h"
 #include "materials/folder_page.h"
+#include "materials/icons.h"
 #include "materials/item_bar.h"
 #include "materials/item_grid.h"
 #include "widgets/common_icons.h"
 #include "widgets/guarded.h"
 #include "widgets/help_panel.h"
 #include "widgets/icon_button.h"
+#include "widgets/menu_item.h"
 #include "widgets/page_list.h"
 #include "widgets/window_helpers.h"
 
 #include <QBoxLayout>
-#include <QMenu>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -41,7 +42,10 @@ QList<widgets::Tip> tips() {
         {{},
          "5.灵活运用本素材库，相信你会有很多意想不到的收获，"
          "很多您原来以为难以实现的功能在这里确是如此的简单！"},
-        {"目录操作：", "使用目录工具栏中的按钮可对目录快速的进行添加、编辑、删除和刷新的操作"},
+        {"目录操作：",
+         "使用目录工具栏中的按钮可对目录快速的进行添加、编辑、删除和刷新的操作",
+         {commonIcon(CommonIcon::Add), commonIcon(CommonIcon::Edit), icon(Icon::Erase),
+          icon(Icon::Refresh)}},
     };
 }
 
@@ -76,8 +80,7 @@ QMenu* frmPic::buildOptions() {
     auto* m_opt = new QMenu(this);
     m_opt->setObjectName("m_opt");
     const auto add = [&](const char* name, const char* caption, bool checked, auto apply) {
-        QAction* item = m_opt->addAction(caption);
-        item->setObjectName(name);
+        QAction* item = widgets::addItem(*m_opt, name, caption);
         item->setCheckable(true);
         item->setChecked(checked);
         connect(item, &QAction::toggled, this, apply);

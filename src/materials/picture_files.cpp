@@ -19,13 +19,24 @@ std::optional<QStringList> listPictures(const QString& folder) {
     return paths;
 }
 
+void clsGetPicSize::GetImageSize(const QString& sFileName) {
+    QImageReader reader(sFileName);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size().expandedTo({0, 0});
+    WImg = size.width();
+    HImg = size.height();
+}
+
 PictureFile loadPictureFile(const QString& path, QSize bound) {
     const QByteArray bytes = richtext::readPictureFile(path);
     PictureFile file{path, richtext::decodePicture(bytes, bound),
                      richtext::naturalSize(bytes) * widgets::twipsPerPoint,
                      path.endsWith(".png", Qt::CaseInsensitive)};
-    if (file.isPng && richtext::pictureKind(bytes) == richtext::PictureKind::Png)
-        file.twips = QSizeF(QImageReader(path).size()) * widgets::twipsPerPixel;
+    if (file.isPng && richtext::pictureKind(bytes) == richtext::PictureKind::Png) {
+        clsGetPicSize pixels;
+        pixels.GetImageSize(path);
+        file.twips = QSizeF(pixels.WImg, pixels.HImg) * widgets::twipsPerPixel;
+    }
     return file;
 }
 

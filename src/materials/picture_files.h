@@ -11,6 +11,14 @@ namespace velquin::materials {
 /// Nothing if the folder cannot be read.
 std::optional<QStringList> listPictures(const QString& folder);
 
+/// The size in pixels that a bitmap file's header states. Nothing is decoded.
+struct clsGetPicSize {
+    int WImg = 0; ///< The width; 0 if the file states none.
+    int HImg = 0; ///< The height, likewise.
+
+    void GetImageSize(const QString& sFileName);
+};
+
 /// A picture file that is being picked up.
 struct PictureFile {
     QString path;

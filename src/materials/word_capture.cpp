@@ -15,6 +15,29 @@ store::MaterialContent captureSelectedShape(const word::Selection& selection) {
     return {richtext::clipboard::picture(), points * richtext::twipsPerPoint};
 }
 
+/// Stored hidden, a copy does not show before it has been moved to where it was dropped.
+void storeSelectedShape(const word::Selection& selection, ItemEntries& entries,
+                        const store::Material& item) {
+    const word::Range content = selection.range();
+    const word::ShapeRange shapes = selection.shapeRange();
+    const Restore shown([&] { shapes.setVisible(true); });
+    shapes.setVisible(false);
+    entries.storeAutoTextEntry(item, content);
+}
+
+/// A template takes content from its own Word only, and in the slide edition that is not the
+/// user's. The shape gets there by the clipboard, which must hold it, and a hidden document.
+void storeCopiedShape(office::WordSession& session, ItemEntries& entries,
+                      const store::Material& item) {
+    const word::Document target = session.targetDocument();
+    const Restore reactivate([&] { target.activate(); });
+    const word::Document scratch = target.application().documents().addHidden();
+    const Restore close([&] { scratch.closeUnsaved(); });
+    scratch.content().paste();
+    scratch.content().shapeRange().select();
+    storeSelectedShape(scratch.activeWindow().selection(), entries, item);
+}
+
 /// The Word that is started for it does not outlive a failure, as nobody could see or close it.
 word::Document openInNewWord(office::WordSession& session, const QString& path) {
     const word::Application application = session.objWordApp();
@@ -65,13 +88,8 @@ void replaceBySelectedShape(office::WordSession& session, ItemEntries& entries,
     }
     materials.setContent(item.id, captureSelectedShape(selection));
     Restore oldRow([&] { materials.setContent(item.id, item.content); });
-
-    // Stored hidden, a copy does not show before it has been moved to where it was dropped.
-    const word::Range content = selection.range();
-    const word::ShapeRange shapes = selection.shapeRange();
-    const Restore shown([&] { shapes.setVisible(true); });
-    shapes.setVisible(false);
-    entries.storeAutoTextEntry(item, content);
+    if (!attempt([&] { storeSelectedShape(selection, entries, item); }))
+        storeCopiedShape(session, entries, item);
     oldRow.dismiss();
 }
 

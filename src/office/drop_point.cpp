@@ -36,4 +36,12 @@ bool canAnchorShape(const word::Selection& selection) {
         [&](word::Information what) { return selection.information(what) != 0; });
 }
 
+word::Shape addFloatingPicture(const Caret& caret, const QString& path) {
+    const word::InlineShape picture = caret.selection.inlineShapes().addPicture(path);
+    Restore takeBack([&] { picture.remove(); });
+    word::Shape shape = picture.convertToShape();
+    takeBack.dismiss();
+    return shape;
+}
+
 } // namespace velquin::office

@@ -34,6 +34,10 @@ void deselect(const word::Selection& selection);
 /// False in a frame, a note or a comment.
 bool canAnchorShape(const word::Selection& selection);
 
+/// Adds a picture file as a shape anchored at the caret. One that will not float is not left in the
+/// text.
+word::Shape addFloatingPicture(const Caret& caret, const QString& path);
+
 /// Scrolls the window back to where it is now when the result leaves its scope.
 inline auto keepScrollPosition(const word::Window& window) {
     return Restore([window, horizontal = window.horizontalPercentScrolled(),

@@ -4,6 +4,7 @@
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
 #include "widgets/look.h"
+#include "widgets/menu_item.h"
 #include "widgets/messages.h"
 #include "widgets/picture_cell.h"
 #include "widgets/rich_box.h"
@@ -12,7 +13,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 
 namespace velquin::terms {
 
@@ -59,9 +59,7 @@ AddPanel::AddPanel() : rtfAdd(new RichBox("rtfAdd")), imgAdd(new PictureCell("im
 QWidget* AddPanel::makePictureBox() {
     auto* m_addPaste = new QMenu(this);
     m_addPaste->setObjectName("m_addPaste");
-    QAction* m_addPastePic = m_addPaste->addAction("粘贴图片");
-    m_addPastePic->setObjectName("m_addPastePic");
-    onClick(m_addPastePic, [this] { pasteAddPicture(); });
+    onClick(addItem(*m_addPaste, "m_addPastePic", "粘贴图片"), [this] { pasteAddPicture(); });
 
     imgAdd->setToolTip("按鼠标右键，然后点击粘贴");
     imgAdd->setContextMenuPolicy(Qt::CustomContextMenu);

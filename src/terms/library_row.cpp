@@ -72,6 +72,9 @@ void LibraryRow::acceptEdit() {
 
 void LibraryRow::setSelected(bool selected) {
     setMarked(selected);
+    // A double click has selected a word, which would otherwise stay highlighted.
+    if (!selected)
+        rtfTxtVis->select(rtfTxtVis->selectionStart());
     for (QWidget* box : std::initializer_list<QWidget*>{rtfTxtVis, txtQk})
         setColors(*box, selected ? colors::paleGreen : colors::paper);
 }

@@ -133,10 +133,13 @@ QWidget* frmIME::makeRows() {
     column->setSpacing(0);
     for (int index = 0; index < RowsPerPageBox::mostRows; ++index) {
         auto* row = new TermRow(index);
+        row->setMinimumHeight(row->minimumSizeHint().height());
         RichBox* text = row->rtfTxtVis;
         text->setReadOnly(true);
         text->setTextInteractionFlags(Qt::NoTextInteraction);
-        text->setContextMenuPolicy(Qt::NoContextMenu);
+        text->setFocusPolicy(Qt::NoFocus);
+        text->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(text, &QWidget::customContextMenuRequested, this, &frmIME::lineWanted);
         text->setAttribute(Qt::WA_NoMousePropagation);
         text->viewport()->setCursor(Qt::PointingHandCursor);
         connect(text, &RichBox::clicked, this, [this, index, text] {
@@ -175,7 +178,11 @@ void frmIME::turn(Turn way) {
 void frmIME::setRowsPerPage(int rows) {
     ListPaging paging = paging_;
     paging.iVisCount = rows;
+    const int before = height();
     ReadToOle(paging.recounted(terms_.count()));
+
+    // Where the rows need more room the window grows upwards, as the input bar is below it.
+    move(x(), std::max(y() - (height() - before), workArea(*this).top()));
 }
 
 void frmIME::ReadToOle(const ListPaging& paging) {

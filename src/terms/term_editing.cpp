@@ -45,8 +45,7 @@ void TermEditing::deleteTerm() {
 }
 
 void TermEditing::deletePicture() {
-    if (grid_.current() &&
-        widgets::askYesNo("确实要删除该图形吗？删除后无法恢复！", widgets::Answer::No))
+    if (grid_.current() && widgets::askToDeletePicture())
         storePicture({});
 }
 

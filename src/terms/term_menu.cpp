@@ -1,26 +1,23 @@
 #include "terms/term_menu.h"
 
 #include "widgets/common_icons.h"
+#include "widgets/menu_item.h"
 #include "widgets/window_helpers.h"
 
 namespace velquin::terms {
 
+using widgets::addItem;
 using widgets::CommonIcon;
 using widgets::commonIcon;
 
 TermMenu::TermMenu(QWidget& parent)
-    : QMenu(&parent), m_import_all(addItem("m_import_all", "", commonIcon(CommonIcon::Folder))),
-      m_import_one(addItem("m_import_one", "收藏此词条", commonIcon(CommonIcon::Import))),
-      m_PicPaste(addItem("m_PicPaste", "粘贴并保存", commonIcon(CommonIcon::Picture))),
-      m_RtfPaste(addItem("m_RtfPaste", "粘贴并保存", commonIcon(CommonIcon::Edit))),
-      m_delJgs(addItem("m_delJgs", "仅删除图片", commonIcon(CommonIcon::Delete))) {
+    : QMenu(&parent),
+      m_import_all(addItem(*this, "m_import_all", "", commonIcon(CommonIcon::Folder))),
+      m_import_one(addItem(*this, "m_import_one", "收藏此词条", commonIcon(CommonIcon::Import))),
+      m_PicPaste(addItem(*this, "m_PicPaste", "粘贴并保存", commonIcon(CommonIcon::Picture))),
+      m_RtfPaste(addItem(*this, "m_RtfPaste", "粘贴并保存", commonIcon(CommonIcon::Edit))),
+      m_delJgs(addItem(*this, "m_delJgs", "仅删除图片", commonIcon(CommonIcon::Delete))) {
     setObjectName("m_import");
-}
-
-QAction* TermMenu::addItem(const char* name, const char* caption, const QIcon& icon) {
-    QAction* item = addAction(icon, caption);
-    item->setObjectName(name);
-    return item;
 }
 
 void TermMenu::popUpFor(const LibraryRow& row, Column column, bool bImportMode) {

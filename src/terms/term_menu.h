@@ -19,9 +19,6 @@ public:
     QAction* const m_PicPaste;   ///< Replaces the term's picture by the clipboard's.
     QAction* const m_RtfPaste;   ///< Replaces its text and shortcut.
     QAction* const m_delJgs;     ///< Deletes its picture.
-
-private:
-    QAction* addItem(const char* name, const char* caption, const QIcon& icon);
 };
 
 } // namespace velquin::terms

@@ -41,6 +41,15 @@ word::Range buildLabelBox(const word::Document& document) {
     return document.activeWindow().selection().range();
 }
 
+/// The picture is hidden while it moves, and never left so.
+void placePictureOnPage(const Caret& caret, const QString& path, QPointF position) {
+    const word::Shape shape = office::addFloatingPicture(caret, path);
+    const Restore shown([&] { shape.setVisible(true); });
+    attempt([&] { shape.setVisible(false); });
+    office::placeOnPage(shape, position);
+    office::makeWhiteTransparent(shape);
+}
+
 } // namespace
 
 int DocumentDropTarget::zoom() {
@@ -104,14 +113,6 @@ void DocumentDropTarget::placeLabel(const Label& label, const Drop& drop) {
 
 office::TemplateEntry labelTemplateEntry() {
     return {labelEntryName, buildLabelBox};
-}
-
-void placePictureOnPage(const Caret& caret, const QString& path, QPointF position) {
-    const word::Shape shape = caret.selection.inlineShapes().addPicture(path).convertToShape();
-    const Restore shown([&] { shape.setVisible(true); });
-    attempt([&] { shape.setVisible(false); });
-    office::placeOnPage(shape, position);
-    office::makeWhiteTransparent(shape);
 }
 
 } // namespace velquin::widgets

@@ -23,8 +23,4 @@ private:
 /// The entry "文字" of "user.dot": the borderless text box of which every label is made.
 office::TemplateEntry labelTemplateEntry();
 
-/// Adds a picture file at the caret and floats it to `position` on the page, its white transparent.
-/// The picture is never left invisible. Throws Failure.
-void placePictureOnPage(const office::Caret& caret, const QString& path, QPointF position);
-
 } // namespace velquin::widgets

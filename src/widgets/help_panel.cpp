@@ -1,5 +1,7 @@
 #include "widgets/help_panel.h"
 
+#include "richtext/picture.h"
+#include "widgets/icon.h"
 #include "widgets/icon_button.h"
 #include "widgets/look.h"
 
@@ -8,14 +10,35 @@
 namespace velquin::widgets {
 namespace {
 
+constexpr int bulbSide = 14; ///< No higher than a line of text.
+constexpr int pictureSide = 18;
+
+QString htmlOf(const QList<QIcon>& pictures, int side) {
+    QString html;
+    for (const QIcon& picture : pictures) {
+        const QByteArray png = richtext::encodePng(picture.pixmap(side).toImage());
+        html += QString(" <img src='data:image/png;base64,%1' width='%2' height='%2' "
+                        "style='vertical-align: middle'>")
+                    .arg(QString(png.toBase64()), QString::number(side));
+    }
+    return html;
+}
+
+QIcon lightBulb() {
+    return makeIcon({shape("M9 17 V15 A7 7 0 1 1 15 15 V17 Z", colors::paleAmber, colors::amber),
+                     line("M9.5 20 H14.5 M11 22.5 H13")});
+}
+
 QString htmlOf(const QString& title, const QList<Tip>& tips) {
     QString html = "<table cellspacing='2'>";
     if (!title.isEmpty())
-        html += "<tr><th colspan='2'>" + title.toHtmlEscaped() + "</th></tr>";
+        html += "<tr><th colspan='2'>" + htmlOf({lightBulb()}, bulbSide) + title.toHtmlEscaped() +
+                "</th></tr>";
     for (const Tip& tip : tips)
         html += QString("<tr><td style='color: %1; white-space: nowrap'>%2</td><td>%3</td></tr>")
                     .arg(colors::red.darker(120).name(), tip.heading.toHtmlEscaped(),
-                         tip.text.toHtmlEscaped().replace('\n', "<br>"));
+                         tip.text.toHtmlEscaped().replace('\n', "<br>") +
+                             htmlOf(tip.pictures, pictureSide));
     return html + "</table>";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 
 namespace velquin::widgets {
@@ -9,6 +10,7 @@ class tcButton;
 struct Tip {
     QString heading; ///< May be empty.
     QString text;
+    QList<QIcon> pictures; ///< Of the buttons that the text speaks of; they follow it.
 };
 
 /// A panel of tips that lies over its parent while the mouse is on a help button. It is as wide as

@@ -27,6 +27,10 @@ bool askYesNo(const QString& text, Answer defaultAnswer, const QString& title, M
     return dialogs().show({text, orProgramName(title), icon, defaultAnswer}) == Answer::Yes;
 }
 
+bool askToDeletePicture() {
+    return askYesNo("确实要删除该图形吗？删除后无法恢复！", Answer::No);
+}
+
 bool askToCloseWindowsForImport() {
     return askYesNo("导入前将关闭本软件中除本窗口和输入窗口外的其它窗口，继续吗？", Answer::Yes,
                     "提示：");

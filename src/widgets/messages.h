@@ -18,6 +18,9 @@ void showNoDocumentMessage();
 [[nodiscard]] bool askYesNo(const QString& text, Answer defaultAnswer = Answer::Yes,
                             const QString& title = {}, MessageIcon icon = MessageIcon::Warning);
 
+/// What both libraries ask before a picture is deleted for good.
+[[nodiscard]] bool askToDeletePicture();
+
 // What every import from a colleague's database file asks and says.
 inline constexpr char databaseFileFilter[] = "mdb Files (*.mdb)";
 [[nodiscard]] bool askToCloseWindowsForImport();

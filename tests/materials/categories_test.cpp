@@ -57,6 +57,17 @@ TEST_F(CategoryEditing, ANewCategoryIsNamedInPlaceAndAnEmptyNameIsRefused) {
     EXPECT_EQ(tree().currentItem()->text(0), "新节点");
 }
 
+TEST_F(CategoryEditing, ACommandFirstEndsTheTypingOfALabel) {
+    open();
+    click("cmdDir_0");
+    tree().findChild<QLineEdit*>()->setText("a");
+    click("cmdDir_3");
+    click("cmdDir_0");
+    click("cmdDir_2");
+    EXPECT_EQ(belowRoot(), QStringList{"1-1 a"});
+    EXPECT_EQ(dialogs.takeTexts(), QStringList());
+}
+
 TEST_F(CategoryEditing, OnlyACategoryWithoutItemsIsDeleted) {
     categories.add(categories.add("1").bh);
     const store::Material item = addItem("a", "1-1-1");
@@ -88,6 +99,11 @@ TEST_F(CategoryEditing, ADraggedCategoryTakesItsItemsAlongAndIsKnownByItsCode) {
     EXPECT_EQ(stored("1-2-1"), QStringList{"a"});
     EXPECT_EQ(tree().selectedCode(), "1");
     EXPECT_FALSE(QGuiApplication::overrideCursor());
+
+    store.refuseWrites();
+    drag("1-2-1", "1");
+    EXPECT_EQ(dialogs.takeTexts(), QStringList{"不能移到自己的子结点！"});
+    EXPECT_TRUE(window->isVisible());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "materials/folder_page.h"
 #include "materials/library_fixture.h"
+#include "richtext/picture.h"
 #include "widgets/picture_cell.h"
 
 namespace velquin::materials {
@@ -41,6 +42,14 @@ TEST_F(Folders, PicturesAreListedByExtensionAndShownByContent) {
     showTab(1);
     EXPECT_EQ(shownCells(), 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(Folders, APngCountsByItsPixelsWhateverItsResolution) {
+    QImage image(100, 50, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    richtext::setNaturalSize(image, {10, 5});
+    const QString path = write("a.png", richtext::encodePng(image));
+    EXPECT_EQ(loadPictureFile(path, {20, 20}).twips, QSizeF(1500, 750));
 }
 
 TEST_F(Folders, AFolderThatCannotBeReadLeavesTheListAsItWas) {

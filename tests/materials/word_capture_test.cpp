@@ -2,6 +2,8 @@
 #include "materials/library_fixture.h"
 #include "richtext/picture.h"
 
+#include <QAbstractButton>
+
 namespace velquin::materials {
 namespace {
 
@@ -66,6 +68,22 @@ TEST_F(Capture, WhicheverCallFailsAReplacementIsWholeOrNotAtAll) {
         EXPECT_EQ(savedEntries().contains("1"), replaced);
         EXPECT_TRUE(std::ranges::all_of(shapes(), &standin::Shape::visible));
     }
+}
+
+TEST_F(Capture, AShapeIsTakenFromAnotherWordThanTheTemplateIsIn) {
+    office::WordSession slideEdition(backend, folder, office::WordSession::Target::DrawingSurface);
+    slideEdition.start();
+    frmPic library(store.cnDB, slideEdition, target);
+    test::child<QAbstractButton>(library, "cmdSave").click();
+    EXPECT_EQ(dialogs.takeTexts(), QStringList());
+    EXPECT_EQ(savedEntries(), QStringList{"1"});
+    EXPECT_TRUE(std::ranges::all_of(shapes(), &standin::Shape::visible));
+
+    const word::Document surface = slideEdition.targetDocument();
+    EXPECT_EQ(surface.application().documents().count(), 1);
+    slideEdition.findAutoTextEntry("1").value().insert(surface.range(0, 0));
+    ASSERT_EQ(surface.shapes().count(), 1);
+    EXPECT_NEAR(surface.shapes().item(1).height(), 72, 0.1);
 }
 
 TEST_F(Capture, AnImportMakesAnItemOfEachShapeAndStartsANewSession) {

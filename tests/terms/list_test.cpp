@@ -77,8 +77,13 @@ TEST_F(TermList, PagesAndChangesItsRowsFromTheKeypad) {
     QTest::keyClick(&rows, '0', Qt::KeypadModifier);
     EXPECT_EQ(rows.text(), "2");
     EXPECT_EQ(shown(), "t06 t07");
+    window->resize(window->width(), 0);
+    const int bottom = window->geometry().bottom();
     QTest::keyClick(&rows, '9', Qt::KeypadModifier);
     EXPECT_EQ(shown(), "t06 t07 t08 t09 t10 t11 t12");
+    const QWidget& text = child(*window, "rtfTxtVis_0");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text.height() > text.fontMetrics().height(); }));
+    EXPECT_EQ(window->geometry().bottom(), bottom);
     click("cmdNext");
     EXPECT_FALSE(child(*window, "cmdLast").isEnabled());
     EXPECT_EQ(lineWanted.size(), 2);

@@ -1,5 +1,6 @@
 #include "standin/word/served_template.h"
 
+#include "standin/word/application.h"
 #include "standin/word/served_range.h"
 #include "standin/word/template.h"
 
@@ -8,12 +9,26 @@ namespace {
 
 constexpr int longestEntryName = 32;
 
+bool isLoadedIn(const WordApplication& word, const Template& loaded) {
+    const auto isIt = [&](const std::shared_ptr<Template>& held) { return held.get() == &loaded; };
+    return std::ranges::any_of(word.documents(), isIt, &Document::attachedTemplate) ||
+           std::ranges::any_of(word.addIns(), isIt);
+}
+
+/// An object of another process means nothing to Word.
+TextRange& rangeFor(const Template& loaded, const Value& argument) {
+    TextRange& range = rangeOf(argument);
+    if (!isLoadedIn(range.document().application(), loaded))
+        throw office::Error("类型不匹配");
+    return range;
+}
+
 class ServedEntry : public ServedPart<Template> {
 public:
     ServedEntry(Template& loaded, const QString& name) : ServedPart(loaded), name_(name) {
         property("Name", [this] { return name_; });
         function("Insert", {"Where", "RichText"}, [this](const Arguments& arguments) {
-            TextRange where = rangeOf(arguments["Where"]);
+            TextRange where = rangeFor(owner(), arguments["Where"]);
             const Fragment& text = owner().entries().at(name_);
             const bool isRich = arguments.value("RichText", false).toBool();
             where.insert(isRich ? cloned(text) : where.typed(rawText(text)));
@@ -39,7 +54,7 @@ public:
                  [this](const Arguments& arguments) { return item(arguments["Index"]); });
         function("Add", {"Name", "Range"}, [this](const Arguments& arguments) {
             const QString name = arguments["Name"].toString();
-            const Fragment text = rangeOf(arguments["Range"]).content();
+            const Fragment text = rangeFor(owner(), arguments["Range"]).content();
             if (name.isEmpty() || name.size() > longestEntryName || text.isEmpty())
                 throw office::Error("命令失败");
             owner().store(name, text);
