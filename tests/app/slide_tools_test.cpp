@@ -63,6 +63,22 @@ TEST_F(SlideWindows, TheToolboxWorksOnTheSlide) {
     EXPECT_EQ(dialogs.takeTexts(), QStringList());
 }
 
+TEST_F(SlideWindows, PagePresetsAndExamPartsNeitherReachTheSlideNorMoveAFigure) {
+    const QWidget& toolbox = open("m_xkIME", "frmTools");
+    child<QAbstractButton>(toolbox, "cmdPicTools_45").click();
+    auto& draw = child<QAbstractButton>(*shownWindow("frmDrawSin"), "cmdDraw_0");
+    draw.click();
+    for (const char* item : {"m_pb_83", "m_shj_mfx", "m_shj_df", "m_shj_da"})
+        child<QAction>(toolbox, item).trigger();
+    EXPECT_NE(body(), "");
+    draw.click();
+
+    ASSERT_EQ(shapes().size(), 2U);
+    EXPECT_LT(QLineF(shapes()[1]->box.center(), shapes()[0]->box.center()).length(), 0.1);
+    EXPECT_EQ(test::textsOf({shapes()[1]}), test::textsOf({shapes()[0]}));
+    EXPECT_EQ(body(), "");
+}
+
 TEST_F(SlideWindows, AMaterialIsPickedUpOnlyWhileAPresentationIsOpen) {
     QWidget& cell = child(open("cmdTool_2", "frmPic"), "img_0");
     MouseDrag(cell).release();
