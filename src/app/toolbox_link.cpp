@@ -45,6 +45,10 @@ frmTools* ToolboxLink::join(frmTools* window) {
     });
     QObject::connect(line, &QTextEdit::textChanged, window,
                      [line, window] { window->followLine(line->content().plainText()); });
+    QObject::connect(&window->termPage(), &toolbox::TermPage::found, line, [this, line] {
+        if (!line->hasFocus())
+            bar_.focusLine();
+    });
     QObject::connect(window, &frmTools::termPicked, line, [this, line](const RichText& term) {
         line->replaceContent(term);
         bar_.focusLine();

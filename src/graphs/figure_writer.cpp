@@ -84,7 +84,11 @@ void finish(const word::Shape& shape, const Grid&) {
         border.setVisible(true);
         shape.setLockAspectRatio(false);
     });
-    shape.fill().patterned(office::Pattern::LargeGrid);
+    const office::FillFormat fill = shape.fill();
+    fill.patterned(office::Pattern::LargeGrid);
+    // Some versions of Word start with white on white, which would show no grid.
+    if (const office::ColorFormat lines = fill.foreColor(); lines.rgb() == fill.backColor().rgb())
+        lines.setRgb(Qt::black);
     shape.wrapFormat().setType(word::Wrap::None);
     shape.zOrder(ZOrder::SendBehindText);
     attempt([&] { shape.select(); });

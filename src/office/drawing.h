@@ -54,6 +54,7 @@ inline QColor colorOfNumber(int number) {
 class ColorFormat : public Typed<"ColorFormat"> {
 public:
     using Typed::Typed;
+    QColor rgb() const { return colorOfNumber(get<int>("RGB")); }
     void setRgb(const QColor& color) const { put("RGB", colorNumber(color)); }
 };
 

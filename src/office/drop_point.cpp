@@ -14,12 +14,15 @@ std::optional<QPointF> dropPointToPage(const Caret& caret, const DropPoint& drop
     if (!isOverWindowOf(caret.application, drop))
         return std::nullopt;
 
+    // The corner of a selection of several lines, or of a shape, is not where it starts.
+    const word::Range start = caret.selection.range();
+    start.collapse();
     const word::Window window = caret.document.activeWindow();
-    const QPoint caretOnScreen = window.getPoint(caret.selection.range()).topLeft();
+    const QPoint caretOnScreen = window.getPoint(start).topLeft();
     const int zoom = window.activePane().view().zoom().percentage();
     const QPointF caretOnPage(
-        std::nearbyint(caret.selection.information(word::Information::HorizontalPositionOnPage)),
-        std::nearbyint(caret.selection.information(word::Information::VerticalPositionOnPage)));
+        std::nearbyint(start.information(word::Information::HorizontalPositionOnPage)),
+        std::nearbyint(start.information(word::Information::VerticalPositionOnPage)));
     return caretOnPage + distanceInView(drop, caretOnScreen, zoom);
 }
 

@@ -162,6 +162,9 @@ public:
     int storyLength() const { return this->template get<int>("StoryLength"); }
     void setRange(int start, int end) const { this->call("SetRange", {start, end}); }
     void collapse(Collapse to = Collapse::Start) const { this->call("Collapse", {to}); }
+    double information(Information what) const {
+        return this->template get<double>("Information", {what});
+    }
     void wholeStory() const { this->call("WholeStory"); }
     QString text() const { return this->template get<QString>("Text"); }
     void setText(const QString& text) const { this->put("Text", text); }
@@ -197,7 +200,6 @@ public:
     SelectionType type() const { return get<SelectionType>("Type"); }
     Range range() const { return get<Range>("Range"); }
     ShapeRange shapeRange() const;
-    double information(Information what) const { return get<double>("Information", {what}); }
 
     void typeText(const QString& text) const { call("TypeText", {text}); }
     void typeParagraph() const { call("TypeParagraph"); }
@@ -237,12 +239,6 @@ public:
     void setAllowOverlap(bool allow) const { put("AllowOverlap", allow); }
 };
 
-class ShapeNodes : public Typed<"ShapeNodes"> {
-public:
-    using Typed::Typed;
-    void remove(int index) const { call("Delete", {index}); }
-};
-
 /// The members that a floating shape and a range of them have alike.
 template <office::KindName Kind>
 class Floating : public office::Drawn<Kind> {
@@ -267,7 +263,6 @@ class Shape : public Floating<"Shape"> {
 public:
     using Floating::Floating;
     GroupShapes groupItems() const;
-    ShapeNodes nodes() const { return get<ShapeNodes>("Nodes"); }
 };
 
 class GroupShapes : public Collection<"GroupShapes", Shape> {

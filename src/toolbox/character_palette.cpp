@@ -56,6 +56,7 @@ QWidget* CharacterPalette::makeCells() {
     auto* grid = new QGridLayout(picZF);
     grid->setContentsMargins({});
     grid->setSpacing(0);
+    auto* shpFu1 = new CellFrame("shpFu1");
     for (QLabel*& cell : lblZF) {
         const int index = grid->count();
         cell = makeCell(indexedName("lblZF", index));
@@ -65,6 +66,7 @@ QWidget* CharacterPalette::makeCells() {
         QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         policy.setRetainSizeWhenHidden(true);
         cell->setSizePolicy(policy);
+        shpFu1->watch(*cell);
         onEvent(*cell, QEvent::Enter, [this, cell] { showTip(*cell); });
         onEvent(*cell, QEvent::Leave, [this] { picTip->hide(); });
         onPress(*cell, [this, cell](const QMouseEvent& press) {

@@ -91,8 +91,10 @@ QLayout* ConditionPage::makeConditions() {
     auto* grid = new QGridLayout;
     grid->setSpacing(0);
     grid->addWidget(named<QLabel>("Label6", "候选条件(按Ctrl可多选)"), 0, 0, 1, conditionsInRow);
+    auto* shpFu = new CellFrame("shpFu");
     for (int place = conditionsInRow; const auto& [index, text] : conditions) {
         QLabel* lblHXZ = makeCell(indexedName("lblHXZ", index), text);
+        shpFu->watch(*lblHXZ);
         onPress(*lblHXZ, [this, lblHXZ](const QMouseEvent& press) {
             if (press.modifiers().testFlag(Qt::ControlModifier))
                 lastEntered_->insert(lblHXZ->text());

@@ -55,11 +55,29 @@ QLabel* makeCell(const QString& name, const QString& text) {
     auto* cell = named<QLabel>(name, text);
     cell->setTextFormat(Qt::PlainText);
     cell->setAlignment(Qt::AlignCenter);
-    cell->setStyleSheet(QString("QLabel#%1 { background: %2; color: %3; border: 1px solid %4; }"
-                                "QLabel#%1:hover { border-color: %5; }")
-                            .arg(name, colors::paper.name(), colors::ink.name(),
-                                 colors::paleBlue.name(), colors::red.name()));
+    cell->setStyleSheet(
+        QString("QLabel#%1 { background: %2; color: %3; border: 1px solid %4; }")
+            .arg(name, colors::paper.name(), colors::ink.name(), colors::paleBlue.name()));
     return cell;
+}
+
+CellFrame::CellFrame(const QString& name) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet("border: 2px solid #ff8080");
+}
+
+void CellFrame::watch(QWidget& cell) {
+    if (!parentWidget())
+        surround(cell);
+    onEvent(cell, QEvent::Enter, [this, &cell] { surround(cell); });
+    onEvent(cell, QEvent::Resize, [this] { resize(parentWidget()->size()); });
+}
+
+void CellFrame::surround(QWidget& cell) {
+    setParent(&cell);
+    setGeometry(cell.rect());
+    show();
 }
 
 QLineEdit* makeInputBox(int index, int digits) {

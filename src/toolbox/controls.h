@@ -3,6 +3,7 @@
 // What the toolbox's pages are put together from.
 
 #include <QEvent>
+#include <QFrame>
 #include <QString>
 
 #include <functional>
@@ -10,7 +11,6 @@
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
-class QWidget;
 
 namespace velquin::toolbox {
 
@@ -22,8 +22,21 @@ void onEvent(QWidget& widget, QEvent::Type type, std::function<void()> handler);
 /// Gives `handler` the press of any mouse button, in place of the widget.
 void onPress(QWidget& widget, std::function<void(const QMouseEvent&)> handler);
 
-/// A label on white that is to be pressed, and is framed while the mouse is on it.
+/// A label on white that is to be pressed.
 QLabel* makeCell(const QString& name, const QString& text = {});
+
+/// Lies around the cell that the mouse was last on.
+class CellFrame : public QFrame {
+public:
+    explicit CellFrame(const QString& name);
+
+    /// The frame starts on the first cell that it is given, and belongs to the one it is on.
+    void watch(QWidget& cell);
+
+private:
+    void surround(QWidget& cell);
+};
+
 /// `txtT(index)`, a box of the page "其它". Entering it selects its text.
 QLineEdit* makeInputBox(int index, int digits);
 /// `lblt(index)`, a caption of that page.

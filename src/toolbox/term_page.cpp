@@ -63,8 +63,7 @@ QLayout* TermPage::makeButtons(QWidget* cmdhelp) {
             box.rtfTxtVis->setHidden(pictures);
             box.imgJGSpic->setVisible(pictures);
         }
-        if (!rsCandidates.isEmpty())
-            showTermPage(pages_);
+        showTermPage(pages_);
     });
 
     auto* column = new QVBoxLayout;
@@ -100,6 +99,8 @@ QLayout* TermPage::makeBoxes() {
 void TermPage::reFind(const QString& sTxt) {
     searched_ = sTxt;
     showTermPage({iPageSize});
+    if (!rsCandidates.isEmpty())
+        emit found();
 }
 
 void TermPage::NoFnd() {

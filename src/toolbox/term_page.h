@@ -33,6 +33,8 @@ public:
     richtext::RichText highlightedTerm() const { return rsCandidates.value(iIMENum).txtVisible; }
 
 signals:
+    /// A search has matched; the keys that choose a term belong to the input line.
+    void found();
     /// The user has clicked on a term, which is to replace the input line.
     void picked(const velquin::richtext::RichText& term);
     /// The user has been told of a failure.

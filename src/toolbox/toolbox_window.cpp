@@ -16,6 +16,7 @@
 
 #include <QBoxLayout>
 #include <QPainter>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace velquin::toolbox {
@@ -57,12 +58,13 @@ QList<Tip> builderTips() {
     };
 }
 
-/// `cmdhelp(index)`, with its panel `fraHelp(index)` over the pages.
-QWidget* makeHelpButton(int index, const QList<Tip>& tips, QWidget& pages) {
+/// The page that `make` builds around `cmdhelp(index)`, with that button's panel `fraHelp(index)`.
+auto* withHelp(int index, const QList<Tip>& tips, auto make) {
     auto* button =
         new tcButton(indexedName("cmdhelp", index), commonIcon(CommonIcon::Help), "操作提示");
-    new HelpPanel(indexedName("fraHelp", index), "小技巧", tips, *button, pages);
-    return button;
+    auto* page = make(button);
+    (new HelpPanel(indexedName("fraHelp", index), "小技巧", tips, *button, *page))->fillParent();
+    return page;
 }
 
 } // namespace
@@ -78,14 +80,21 @@ frmTools::frmTools(store::Database& cnDB, office::WordSession& word, DropTarget&
     setAttribute(Qt::WA_AlwaysShowToolTips);
     dragWindow(*this);
 
-    auto* labelPage = new LabelPage(drops, palette, makeHelpButton(1, labelTips(), *sTab), *this);
+    auto* labelPage = withHelp(1, labelTips(), [&](QWidget* cmdhelp) {
+        return new LabelPage(drops, palette, cmdhelp, *this);
+    });
     auto* conditionPage = new ConditionPage;
-    termPage_ = new TermPage(cnDB, drops, makeHelpButton(0, termTips(), *sTab));
+    termPage_ = withHelp(0, termTips(),
+                         [&](QWidget* cmdhelp) { return new TermPage(cnDB, drops, cmdhelp); });
+    QWidget* builderPage = withHelp(
+        2, builderTips(), [&](QWidget* cmdhelp) { return makeBuilderPage(builders, cmdhelp); });
     sTab->addTab(labelPage, "极速标注");
     sTab->addTab(conditionPage, "反应条件");
     sTab->addTab(termPage_, "极速词条");
-    sTab->addTab(makeBuilderPage(builders), "其它");
+    sTab->addTab(builderPage, "其它");
     sTab->setTabVisible(conditionTab, false);
+    // The mouse wheel and Ctrl+Tab would still stop at a tab that is only hidden.
+    sTab->tabBar()->setTabEnabled(conditionTab, false);
     sTab->setFocusPolicy(Qt::NoFocus);
     sTab->setMinimumWidth(pagesWidth);
     for (int tab = 0; tab < sTab->count(); ++tab)
@@ -118,7 +127,7 @@ QWidget* frmTools::makeStrip(office::WordSession& word, StripTarget& target) {
     return strip;
 }
 
-QWidget* frmTools::makeBuilderPage(BuilderTarget& target) {
+QWidget* frmTools::makeBuilderPage(BuilderTarget& target, QWidget* cmdhelp) {
     auto* divider = new QFrame;
     divider->setFrameStyle(QFrame::VLine | int(QFrame::Sunken));
     formulaBuilder_ = new FormulaBuilder(target);
@@ -129,7 +138,7 @@ QWidget* frmTools::makeBuilderPage(BuilderTarget& target) {
     row->addWidget(new AtomBuilder(target));
     row->addWidget(divider);
     row->addWidget(formulaBuilder_, 1);
-    row->addWidget(makeHelpButton(2, builderTips(), *sTab), 0, Qt::AlignTop);
+    row->addWidget(cmdhelp, 0, Qt::AlignTop);
     return page;
 }
 

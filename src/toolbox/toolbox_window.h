@@ -66,7 +66,7 @@ protected:
 
 private:
     QWidget* makeStrip(office::WordSession& word, StripTarget& target);
-    QWidget* makeBuilderPage(BuilderTarget& target);
+    QWidget* makeBuilderPage(BuilderTarget& target, QWidget* cmdhelp);
 
     QBoxLayout* rows_; ///< The band, then the pages.
     QTabWidget* sTab;  ///< The pages.

@@ -30,7 +30,7 @@ QIcon lightBulb() {
 }
 
 QString htmlOf(const QString& title, const QList<Tip>& tips) {
-    QString html = "<table cellspacing='2'>";
+    QString html = "<table cellspacing='0'>";
     if (!title.isEmpty())
         html += "<tr><th colspan='2'>" + htmlOf({lightBulb()}, bulbSide) + title.toHtmlEscaped() +
                 "</th></tr>";
@@ -62,7 +62,8 @@ HelpPanel::HelpPanel(const QString& name, const QString& title, const QList<Tip>
 void HelpPanel::showOverParent() {
     const QRect room = parentWidget()->rect();
     const int width = std::min(room.width(), maximumWidth());
-    const QSize size = QSize(width, heightForWidth(width)).boundedTo(room.size());
+    const int height = fillsParent_ ? room.height() : heightForWidth(width);
+    const QSize size = QSize(width, height).boundedTo(room.size());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room));
     raise();
     show();

@@ -21,8 +21,13 @@ public:
     HelpPanel(const QString& name, const QString& title, const QList<Tip>& tips, tcButton& button,
               QWidget& parent);
 
+    /// Makes it as high as the parent, however few its texts.
+    void fillParent() { fillsParent_ = true; }
+
 private:
     void showOverParent();
+
+    bool fillsParent_ = false;
 };
 
 } // namespace velquin::widgets

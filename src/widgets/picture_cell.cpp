@@ -2,17 +2,12 @@
 
 #include "richtext/picture.h"
 #include "richtext/units.h"
-#include "widgets/common_icons.h"
+#include "widgets/look.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace velquin::widgets {
-namespace {
-
-constexpr QSizeF placeholderSize(24, 24);
-
-} // namespace
 
 QRectF FitPicture(QSizeF picture, const QRectF& box) {
     if (picture.width() > box.width() || picture.height() > box.height())
@@ -59,9 +54,8 @@ const QImage& PictureCell::image() const {
 void PictureCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (showsPlaceholder()) {
-        commonIcon(CommonIcon::Picture)
-            .paint(&painter, FitPicture(placeholderSize, contentsRect()).toRect(), Qt::AlignCenter,
-                   QIcon::Disabled);
+        painter.setPen(colors::blue);
+        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, "暂无图片");
     } else if (!blank_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(pictureArea().toRect(), image());

@@ -48,7 +48,7 @@ private:
     }
 
     void move(const QMouseEvent& event) {
-        if (!event.buttons().testFlag(Qt::LeftButton))
+        if (event.buttons() != Qt::LeftButton)
             grip_.reset();
         if (grip_)
             surface_.window()->move(event.globalPosition().toPoint() - *grip_);

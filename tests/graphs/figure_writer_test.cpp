@@ -4,8 +4,11 @@
 #include "graphs/plane_figures.h"
 #include "graphs/trigonometric_curves.h"
 #include "standin/word/drawing_layer.h"
+#include "support/libre_office.h"
 #include "support/shape_view.h"
 #include "support/word_fixture.h"
+
+#include <QImage>
 
 #include <gmock/gmock.h>
 
@@ -110,6 +113,34 @@ TEST(FigureWriterFaults, LeaveTheWholeFigureOrNoneOfIt) {
             EXPECT_TRUE(rig.standinWord().appearance().screenUpdating);
         }
     }
+}
+
+TEST_F(FigureWriter, FiguresLineUpInLibreOffice) {
+    draw(usualAxes());
+    draw(drawParabola(typed("1 0 -2 4")));
+    draw(drawSine(typed("1 1 0 0 8")));
+    draw(drawGraphPaper(typed("4 4")));
+    const QImage page = QImage::fromData(test::convertWithLibreOffice(saveCopy(), "png"));
+    const double scale = page.width() / standinDocument().page().size.width();
+    const auto hasInkAt = [&](QPointF place) {
+        const QImage spot = page.copy(QRect((place * scale).toPoint() - QPoint(1, 1), QSize(3, 3)));
+        for (int pixel = 0; pixel < 9; ++pixel) {
+            if (qGray(spot.pixel(pixel % 3, pixel / 3)) < 200)
+                return true;
+        }
+        return false;
+    };
+
+    const Origin origin;
+    for (const double x : {-2.1, -0.7, 0.7, 2.1}) {
+        EXPECT_TRUE(hasInkAt(origin.place(x, 0))) << x;
+        EXPECT_TRUE(hasInkAt(origin.place(0, x))) << x;
+        EXPECT_TRUE(hasInkAt(origin.place(x, x * x - 2))) << x;
+        EXPECT_TRUE(hasInkAt(origin.place(x, std::sin(x)))) << x;
+        EXPECT_FALSE(hasInkAt(origin.place(x, -3.5))) << x;
+    }
+    EXPECT_TRUE(hasInkAt({90, 90}) && hasInkAt({102, 99}) && hasInkAt({114, 114}));
+    EXPECT_FALSE(hasInkAt({86, 86}) || hasInkAt({99, 99}) || hasInkAt({118, 118}));
 }
 
 } // namespace

@@ -105,6 +105,9 @@ TEST_F(DocumentOperations, MapADropPointOntoTheCaretsPageAtAnyZoom) {
     EXPECT_EQ(dropPointToPage(at, {caretOnScreen + QPoint(160, 80), {-10, -20}}),
               QPointF(100 + 60 - 5, 72 + 30 - 10));
     EXPECT_FALSE(dropPointToPage(at, {{5, 5}}));
+
+    at.selection.setText("乙\r丙");
+    EXPECT_EQ(dropPointToPage(at, {caretOnScreen}), QPointF(100, 72)) << "with two lines selected";
 }
 
 } // namespace

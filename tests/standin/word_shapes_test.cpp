@@ -62,9 +62,9 @@ protected:
         shapes.addLine({330, 260, 420, 180}).line().foreColor().setRgb(Qt::red);
         addCurve({{330, 400}, {400, 400}, {365, 340}, {330, 400}}, Segment::Line);
         shapes.addShape(AutoShape::Oval, {120, 450, 90, 40}).incrementRotation(60);
-        shapes.addShape(AutoShape::Rectangle, {330, 450, 60, 60})
-            .fill()
-            .patterned(Pattern::LargeGrid);
+        const FillFormat grid = shapes.addShape(AutoShape::Rectangle, {330, 450, 60, 60}).fill();
+        grid.patterned(Pattern::LargeGrid);
+        grid.foreColor().setRgb(Qt::black);
 
         // LibreOffice starts a new paragraph between a picture and a text box.
         selection.endKey(word::Unit::Story);
@@ -102,17 +102,6 @@ TEST_F(WordShapes, AreAddedOnThePageButMeasuredFromTheirParagraph) {
     EXPECT_EQ(body(), "三");
     EXPECT_EQ(shapes.count(), 0);
     EXPECT_THROW(box.left(), Error);
-}
-
-TEST_F(WordShapes, LoseTheirFirstNodeInPlace) {
-    addCurve({{0, 0}, {200, 200}, {250, 150}, {300, 200}}).nodes().remove(1);
-    addCurve({{0, 0}, {200, 200}, {250, 150}, {300, 200}, {0, 0}}, Segment::Line).nodes().remove(1);
-
-    EXPECT_THAT(pointsOf(*seen()[0]),
-                ElementsAre(QPointF(200, 200), QPointF(250, 150), QPointF(300, 200)));
-    EXPECT_EQ(seen()[0]->box, QRectF(200, 150, 100, 50));
-    EXPECT_TRUE(seen()[1]->path.isClosed());
-    EXPECT_EQ(seen()[1]->box, QRectF(200, 150, 100, 50));
 }
 
 TEST_F(WordShapes, StayAsTheyAreSeenWhenATurnedGroupIsTakenApart) {

@@ -161,7 +161,10 @@ TEST_F(Toolbox, DrawsTheAtomOfItsBoxesAndIsQuietWithoutADocument) {
 }
 
 TEST_F(Toolbox, BuildsConditionsOnAHiddenPage) {
-    EXPECT_FALSE(control<QTabWidget>("sTab").isTabVisible(1));
+    auto& pages = control<QTabWidget>("sTab");
+    EXPECT_FALSE(pages.isTabVisible(1));
+    QTest::keyClick(&pages, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages.currentIndex(), 2);
     EXPECT_EQ(box("txtResalt_0").text(), "");
     QTest::mouseClick(&control("lblHXZ_2"), Qt::LeftButton);
     QTest::mouseClick(&control("lblHXZ_3"), Qt::LeftButton);

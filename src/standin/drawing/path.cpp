@@ -23,7 +23,7 @@ QPointF direction(QPointF from, QPointF to) {
 } // namespace
 
 Path Path::through(QList<Node> nodes) {
-    Path path{std::move(nodes), true};
+    Path path{std::move(nodes)};
     path.smooth();
     return path;
 }
@@ -74,23 +74,6 @@ void Path::transform(const QTransform& transform) {
         for (QPointF* point : {&node.point, &node.control1, &node.control2})
             *point = transform.map(*point);
     }
-}
-
-void Path::removeNode(int index) {
-    qsizetype position = 0;
-    for (int counted = 1; counted < index && ++position < nodes.size();)
-        counted += nodes[position].segment == Segment::Curve ? 3 : 1;
-    if (index < 1 || position >= nodes.size() || nodes.size() <= 2)
-        throw office::Error("无法删除该顶点");
-
-    const bool closed = isClosed();
-    if (closed && position == nodes.size() - 1)
-        position = 0;
-    nodes.removeAt(position);
-    if (closed)
-        nodes.back().point = nodes.front().point;
-    if (automatic)
-        smooth();
 }
 
 // At each node the curve runs parallel to the chord between its two neighbours.

@@ -21,7 +21,6 @@ struct Node {
 /// The outline of a freeform. If it is closed, its last node lies on its first.
 struct Path {
     QList<Node> nodes;
-    bool automatic = false; ///< The control points follow from the nodes.
 
     /// A smooth outline through the nodes, whose control points are not read.
     static Path through(QList<Node> nodes);
@@ -33,8 +32,6 @@ struct Path {
     bool isClosed() const;
     QPainterPath painterPath() const;
     void transform(const QTransform& transform);
-    /// As in Office, `index` counts from 1 and counts control points too. Throws office::Error.
-    void removeNode(int index);
 
 private:
     void smooth();

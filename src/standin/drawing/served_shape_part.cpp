@@ -27,7 +27,10 @@ class ServedColor : public ServedShapePart {
 public:
     ServedColor(Canvas& canvas, const ShapeList& shapes, QColor& (*colorIn)(Shape&))
         : ServedShapePart(canvas, shapes) {
-        attribute("RGB", {}, [=](Shape& shape, const Value& to) { colorIn(shape) = colorOf(to); });
+        attribute(
+            "RGB",
+            [this, colorIn](const Shape&) { return colorNumber(colorIn(*this->shapes().front())); },
+            [=](Shape& shape, const Value& to) { colorIn(shape) = colorOf(to); });
     }
 };
 
@@ -51,8 +54,6 @@ public:
         command("Patterned", {"Pattern"}, [](Shape& shape, const Arguments& arguments) {
             oneOf(arguments["Pattern"], {Pattern::LargeGrid});
             shape.fill.visible = shape.fill.isGrid = true;
-            if (shape.fill.color == shape.fill.backColor)
-                shape.fill.color = Qt::black;
         });
     }
 };

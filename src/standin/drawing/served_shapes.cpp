@@ -49,16 +49,6 @@ public:
     }
 };
 
-class ServedNodes : public ServedShapePart {
-public:
-    ServedNodes(Canvas& canvas, const ShapeList& shapes) : ServedShapePart(canvas, shapes) {
-        command("Delete", {"Index"}, [](Shape& shape, const Arguments& arguments) {
-            shape.path.removeNode(arguments["Index"].toInt());
-            shape.fitBox();
-        });
-    }
-};
-
 QPointF pointOf(const Arguments& arguments, std::string_view x, std::string_view y) {
     return {lengthOf(arguments[x]), lengthOf(arguments[y])};
 }
@@ -105,7 +95,6 @@ ServedShape::ServedShape(Canvas& canvas, const ShapeList& held, ServedAs kind)
     property("Line", [this] { return serveLine(owner(), shapes()); });
     property("PictureFormat", [this] { return servePictureFormat(owner(), shapes()); });
     property("GroupItems", [this] { return part<ServedGroupItems>(); });
-    property("Nodes", [this] { return part<ServedNodes>(); });
 
     procedure("Select", {"Replace"}, [this](const Arguments& arguments) {
         select(arguments.value("Replace", true).toBool());

@@ -60,7 +60,23 @@ private:
             const bool toEnd = oneOf(arguments.value("Direction", Start), {Start, End}) == End;
             range().collapseTo(toEnd ? range().span().end : range().span().start);
         });
+        function("Information", {"Type"},
+                 [this](const Arguments& arguments) { return information(arguments["Type"]); });
         procedure("WholeStory", [this] { range().setSpan(range().story()->whole()); });
+    }
+
+    Value information(const Value& type) const {
+        using enum word::Information;
+        const auto what = oneOf(type, {HorizontalPositionOnPage, VerticalPositionOnPage,
+                                       FrameIsSelected, InFootnoteOrEndnotePane, InCommentPane});
+        if (what == FrameIsSelected) {
+            const ShapeList shapes = owner().drawing().selectedShapes();
+            return shapes.size() == 1 && shapes.front()->type == office::ShapeType::TextBox;
+        }
+        if (what != HorizontalPositionOnPage && what != VerticalPositionOnPage)
+            return false;
+        const QRectF caret = owner().placeOf(*range().story(), range().span().start).caret;
+        return what == HorizontalPositionOnPage ? caret.left() : caret.top();
     }
 
     void serveEditing() {
@@ -102,8 +118,6 @@ public:
         : ServedStretch({std::shared_ptr<void>(), &document.selection()}) {
         property("Type", [this] { return selection().type(); });
         property("Range", [this] { return serveRange(selection()); });
-        function("Information", {"Type"},
-                 [this](const Arguments& arguments) { return information(arguments["Type"]); });
         procedure("PasteSpecial", {"IconIndex", "Link", "Placement", "DisplayAsIcon", "DataType"},
                   [this](const Arguments& arguments) {
                       oneOf(arguments["Placement"], {word::Placement::InLine});
@@ -122,20 +136,6 @@ private:
         if (shown.span().isEmpty())
             shown.setSpan({shown.span().start, shown.span().start + 1});
         return shown.text();
-    }
-
-    Value information(const Value& type) const {
-        using enum word::Information;
-        const auto what = oneOf(type, {HorizontalPositionOnPage, VerticalPositionOnPage,
-                                       FrameIsSelected, InFootnoteOrEndnotePane, InCommentPane});
-        if (what == FrameIsSelected) {
-            const ShapeList shapes = owner().drawing().selectedShapes();
-            return shapes.size() == 1 && shapes.front()->type == office::ShapeType::TextBox;
-        }
-        if (what != HorizontalPositionOnPage && what != VerticalPositionOnPage)
-            return false;
-        const QRectF caret = owner().placeOf(*selection().story(), selection().span().start).caret;
-        return what == HorizontalPositionOnPage ? caret.left() : caret.top();
     }
 
     static word::Movement movementOf(const Arguments& arguments) {
