@@ -1,5 +1,8 @@
 #include "richtext/rtf.h"
+#include "store/connection.h"
+#include "store/database.h"
 #include "store/program_folder.h"
+#include "store/terms.h"
 #include "support/desktop.h"
 #include "support/impress.h"
 #include "support/libre_office.h"
@@ -15,6 +18,7 @@ namespace {
 using test::eventually;
 
 constexpr auto barTitle = "^Velquin 理化";
+constexpr auto slideBarTitle = "^Velquinshow 理化";
 constexpr auto documentTitle = "^文档1";
 
 /// The real program, copied alone into an empty folder, on a desktop of its own.
@@ -88,7 +92,6 @@ protected:
 };
 
 TEST_F(SlidesEndToEnd, ALineReachesTheSlideWhichOutlivesTheBar) {
-    constexpr auto slideBarTitle = "^Velquinshow 理化";
     constexpr auto presentationTitle = "^演示文稿1";
     const auto velquinshow = desktop.start(program);
     desktop.waitForWindow(presentationTitle);
@@ -104,6 +107,42 @@ TEST_F(SlidesEndToEnd, ALineReachesTheSlideWhichOutlivesTheBar) {
     desktop.activate(desktop.waitForWindow(presentationTitle));
     desktop.type("!");
     EXPECT_TRUE(test::slideBecomes(page, {"x^{2}=", "▣", "▣", "H_{2}", "a", "b", "H_{2}O!"}));
+}
+
+TEST_F(SlidesEndToEnd, BothEditionsMakeTheirFirstStartAtOnceAndShareTheirTerms) {
+    const store::ProgramFolder folder(QFileInfo(program).path());
+    QFile::copy(QDir(VELQUIN_PROGRAMS).filePath("Velquin"), folder.file("Velquin"));
+    const QString document = directory.filePath("page.rtf");
+    const auto velquinshow = desktop.start(program);
+    desktop.setVariable("VELQUIN_STANDIN_OUT", document);
+    const auto velquin = desktop.start(folder.file("Velquin"));
+    const QString bar = desktop.waitForWindow(barTitle);
+    const QString slideBar = desktop.waitForWindow(slideBarTitle);
+
+    store::Database cnDB(folder);
+    for (const auto& [window, term] : {std::pair(bar, "Ab"), {slideBar, "Cd"}}) {
+        const qint64 before = store::Terms(cnDB).count();
+        desktop.activate(window);
+        desktop.type(term);
+        desktop.click(desktop.geometry(window).topLeft() + QPoint(24, 24)); // The menu.
+        for (const char* key : {"Down", "Down", "Down", "Down", "Return"}) // 添加到学科词条库
+            desktop.press(key);
+        ASSERT_TRUE(eventually([&] { return store::Terms(cnDB).count() == before + 1; }));
+    }
+
+    desktop.activate(slideBar);
+    enter("'ab'");
+    EXPECT_TRUE(test::slideBecomes(page, {"CdAb"}));
+    desktop.activate(bar);
+    enter("'cd'");
+    EXPECT_TRUE(eventually([&] {
+        return QFile::exists(document) &&
+               richtext::readRtf(store::readFile(document)).plainText() == "AbCd";
+    }));
+    EXPECT_EQ(cnDB.own().value({"PRAGMA integrity_check"}).toString(), "ok");
+    EXPECT_FALSE(
+        cnDB.own().value({"SELECT 1 FROM 图形 GROUP BY 名字 HAVING count(*) > 1"}).isValid())
+        << "both have added the first materials";
 }
 
 } // namespace

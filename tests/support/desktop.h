@@ -25,6 +25,7 @@ class Desktop {
 public:
     explicit Desktop(QSize screen = {1600, 1000});
 
+    QString displayName() const { return environment_.value("DISPLAY"); }
     /// Adds to the environment of what is started from now on.
     void setVariable(const QString& name, const QString& value);
     std::unique_ptr<Child> start(const QString& program, const QStringList& arguments = {}) const;
