@@ -3,7 +3,7 @@
 build_packages=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite qt6-translations-l10n libgl-dev
-    libpng-dev zlib1g-dev libwmf-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libpng-dev zlib1g-dev libwmf-dev libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
     fonts-noto-cjk fonts-wqy-zenhei fonts-liberation fonts-dejavu-core
 )
 test_packages=(
@@ -14,6 +14,9 @@ cross_packages=(
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev qt6-base-dev qt6-base-dev-tools googletest
     cmake ninja-build ccache dpkg-dev gcc libc6-dev make perl tcl xz-utils
 )
+# Debian's default Clang is too old for this C++, and its clang-tidy several times slower.
+sanitizer_packages=(clang-22 libclang-rt-22-dev llvm-22)
+tidy_packages=(clang-tidy-22)
 wine_packages=(wine wine64)
 
 # Installs those of the named Debian packages that are not there yet.

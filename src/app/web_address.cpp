@@ -7,7 +7,7 @@ namespace velquin::app {
 std::optional<QUrl> webAddress(const QString& text) {
     static const QRegularExpression bareHost(R"(^[^\s./\\:@]+(\.[^\s./\\:@]+)+(:\d+)?([/?#]|$))");
     const QString address = text.trimmed();
-    const QUrl url(address.contains(bareHost) ? "http://" + address : address);
+    QUrl url(address.contains(bareHost) ? "http://" + address : address);
     const bool isWeb = url.scheme() == "http" || url.scheme() == "https";
     if (!url.isValid() || !isWeb || url.host().isEmpty())
         return std::nullopt;

@@ -12,6 +12,7 @@ constexpr std::size_t mostSamples = 200'000;
 std::vector<float> steps(double first, double last, float step) {
     const auto end = static_cast<float>(last);
     std::vector<float> positions;
+    // NOLINTNEXTLINE(bugprone-float-loop-counter): the number of rounds is bounded below.
     for (auto at = static_cast<float>(first); step < 0 ? at >= end : at <= end; at += step) {
         require(positions.size() < mostSamples);
         positions.push_back(at);

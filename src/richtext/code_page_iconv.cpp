@@ -16,7 +16,7 @@ QByteArray encodingName(int codePage) {
 /// Each byte that cannot be converted gives `replacement`. Nothing if an encoding is unknown.
 std::optional<QByteArray> convert(QByteArray input, const QByteArray& from, const QByteArray& to,
                                   const char* replacement) {
-    const iconv_t converter = iconv_open(to.constData(), from.constData());
+    iconv_t converter = iconv_open(to.constData(), from.constData());
     if (reinterpret_cast<intptr_t>(converter) == -1)
         return std::nullopt;
 

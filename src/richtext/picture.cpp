@@ -108,7 +108,7 @@ private:
 QImage decodeBitmap(const QByteArray& bytes, QSize bound) {
     if (pictureKind(bytes) == PictureKind::Bmp && isTruncatedBmp(bytes))
         return {};
-    const QImage image =
+    QImage image =
         pictureKind(bytes) == PictureKind::Png ? LoadPNG(bytes) : BitmapReader(bytes).read(bound);
     if (!exceeds(image.size(), bound))
         return image;

@@ -67,7 +67,7 @@ std::optional<Picture> RtfPictureReader::picture() const {
 }
 
 QByteArray RtfPictureReader::file() const {
-    const QByteArray data = binary_.isEmpty() ? QByteArray::fromHex(hexDigits_) : binary_;
+    QByteArray data = binary_.isEmpty() ? QByteArray::fromHex(hexDigits_) : binary_;
     if (isDib_)
         return bmpFromDib(data);
     if (!isWmf(data))
