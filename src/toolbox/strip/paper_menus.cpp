@@ -4,17 +4,15 @@
 #include "toolbox/strip/exam_parts.h"
 #include "toolbox/strip/page_presets.h"
 #include "widgets/guarded.h"
+#include "widgets/menu_item.h"
 #include "widgets/named.h"
-
-#include <QMenu>
 
 namespace velquin::toolbox {
 namespace {
 
 void addCommand(QMenu& menu, const char* name, const QString& caption,
                 std::function<void()> command) {
-    QAction* item = menu.addAction(caption);
-    item->setObjectName(name);
+    QAction* item = widgets::addItem(menu, name, caption);
     widgets::onClick(item, [command = std::move(command)] { attempt(command); });
 }
 
