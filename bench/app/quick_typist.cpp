@@ -38,7 +38,7 @@ QuickTypist::QuickTypist(const std::string& displayName)
         throw std::runtime_error("cannot open the display " + displayName);
     // A window may be gone by the time that it is asked for its title.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    XSelectInput(display_.get(), XDefaultRootWindow(display_.get()), SubstructureNotifyMask);
+    XSelectInput(display_.get(), XDefaultRootWindow(display_.get()), StructureNotifyMask);
 }
 
 void QuickTypist::typeInto(const std::string& title) {
