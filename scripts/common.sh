@@ -3,7 +3,8 @@
 build_packages=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite qt6-translations-l10n libgl-dev
-    libpng-dev zlib1g-dev libwmf-dev libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
+    libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
+    libwmf-dev libexpat1-dev libjpeg-dev # libwmf links these two, but its package does not ask for them
     fonts-noto-cjk fonts-wqy-zenhei fonts-liberation fonts-dejavu-core
 )
 test_packages=(

@@ -2,10 +2,10 @@
 
 #include "inputbar/candidate_list.h"
 #include "inputbar/line_output.h"
-#include "office/automation.h"
 #include "richtext/clipboard.h"
 #include "widgets/guarded.h"
 #include "widgets/messages.h"
+#include "widgets/outcome.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -125,8 +125,9 @@ void InputLine::release(const QKeyEvent& event) {
         emit hintChanged(hint_);
     } else if (candidates_ && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
         candidates_->turnPage(key == Qt::Key_PageUp ? Direction::Back : Direction::Forward);
-    } else if (key == Qt::Key_Menu && !attempt([this] { target_.toggleFullScreen(); })) {
-        widgets::showMessage(target_.failureMessage());
+    } else if (key == Qt::Key_Menu) {
+        const auto outcome = widgets::outcomeOf([this] { target_.toggleFullScreen(); });
+        widgets::explain(outcome, target_.failureMessage());
     }
 }
 
@@ -165,18 +166,17 @@ void InputLine::writeOut() {
     const RichText text = content();
     if (!text.isEmpty() || engine_.dialect().clearsHint)
         showHint({});
-    const OutputResult result = [&] {
+    OutputResult result{};
+    const auto outcome = widgets::outcomeOf([&] {
         const QScopedValueRollback busy(writing_, true);
-        return writeLine(text, target_, [this](qsizetype start, qsizetype count) {
+        result = writeLine(text, target_, [this](qsizetype start, qsizetype count) {
             replace(int(start), int(count), {});
         });
-    }();
+    });
     select(length());
 
-    if (result == OutputResult::Failed)
-        widgets::showMessage(target_.failureMessage());
-    else if (result == OutputResult::OfficeBusy)
-        widgets::showWarning(office::busyText, "提示");
+    if (outcome != widgets::Outcome::Done)
+        widgets::explain(outcome, target_.failureMessage());
     else if (result == OutputResult::StyleMissing)
         widgets::showWarning("没有指定反应线形！", "错误");
     else if (!text.isEmpty())

@@ -1,6 +1,6 @@
 #include "inputbar/line_output.h"
 
-#include "office/automation.h"
+#include "richtext/failure.h"
 
 namespace velquin::inputbar {
 
@@ -12,25 +12,18 @@ OutputResult writeLine(richtext::RichText line, LineTarget& target, const Stretc
         written(token.start, token.length);
     };
 
-    try {
-        target.beginLine();
-        if (line.isEmpty()) {
-            target.typeParagraph();
-            return OutputResult::Written;
-        }
-        if (const std::optional<Token> field = findFieldMarkup(line))
-            write(*field);
-        while (!line.isEmpty()) {
-            const Token token = scanLineTokens(line, target.scanOptions());
-            if (token.lacksStyle)
-                return OutputResult::StyleMissing;
-            write(token);
-        }
-    } catch (const office::Error& error) {
-        return error.reason() == office::Error::Reason::Busy ? OutputResult::OfficeBusy
-                                                             : OutputResult::Failed;
-    } catch (const Failure&) {
-        return OutputResult::Failed;
+    target.beginLine();
+    if (line.isEmpty()) {
+        target.typeParagraph();
+        return OutputResult::Written;
+    }
+    if (const std::optional<Token> field = findFieldMarkup(line))
+        write(*field);
+    while (!line.isEmpty()) {
+        const Token token = scanLineTokens(line, target.scanOptions());
+        if (token.lacksStyle)
+            return OutputResult::StyleMissing;
+        write(token);
     }
     attempt([&] { target.finishLine(); });
     return OutputResult::Written;

@@ -6,6 +6,7 @@
 #include "store/categories.h"
 #include "store/database_error.h"
 #include "widgets/messages.h"
+#include "widgets/outcome.h"
 
 namespace velquin::materials {
 
@@ -40,9 +41,10 @@ void ItemEditing::replace() {
         replaceBySelectedShape(session_, entries_, materials_, *item);
     } catch (const store::DatabaseError&) {
         throw;
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
         const auto aside = stepAside(window_);
-        return widgets::showMessage("请选定图形！");
+        widgets::explain(widgets::outcomeOf(failure), "请选定图形！");
+        return;
     }
     // Word may be closed before the library is, and the row already shows the new content. If the
     // template cannot be saved now, closing the library tries again and says so.

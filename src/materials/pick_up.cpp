@@ -5,7 +5,7 @@
 #include "materials/step_aside.h"
 #include "richtext/picture.h"
 #include "widgets/guarded.h"
-#include "widgets/messages.h"
+#include "widgets/outcome.h"
 #include "widgets/picture_cell.h"
 #include "widgets/window_helpers.h"
 
@@ -39,10 +39,7 @@ PickUp::PickUp(QWidget& library, MaterialTarget& target, const ItemEntries& entr
 /// Whether the pick-up goes on after the step.
 template <class Step>
 bool PickUp::tryStep(Step step) {
-    if (attempt(step) || target_.pickUpFailureText().isEmpty())
-        return true;
-    widgets::showMessage(target_.pickUpFailureText());
-    return false;
+    return !widgets::explain(widgets::outcomeOf(step), target_.pickUpFailureText());
 }
 
 bool PickUp::prepare() {
@@ -110,7 +107,9 @@ void PickUp::release(QPoint position) {
     const std::optional<Drop> drop = drag_->release(position);
     putBack();
     bool reachable = false;
-    if (drop && attempt([&] { reachable = !target_.isMinimized(); }) && reachable)
+    if (drop)
+        widgets::attemptCommand([&] { reachable = !target_.isMinimized(); });
+    if (reachable)
         insertPic(*drop);
     else
         bringBack(library_);
@@ -140,7 +139,7 @@ bool PickUp::eventFilter(QObject*, QEvent* event) {
 void PickUp::insertPic(const Drop& drop) {
     putBack();
     AfterDrop after = AfterDrop::GhostGoes;
-    attempt([&] { after = place(drop); });
+    widgets::attemptCommand([&] { after = place(drop); });
     bringBack(library_);
     if (after == AfterDrop::GhostGoes)
         return;

@@ -3,6 +3,7 @@
 #include "slides/placement.h"
 #include "slides/powerpoint_session.h"
 #include "widgets/messages.h"
+#include "widgets/outcome.h"
 
 namespace velquin::slides {
 namespace {
@@ -57,10 +58,9 @@ widgets::DragFailureTexts SlideDropTarget::failureTexts(widgets::PictureSource s
 
 std::optional<widgets::LabelLook> SlideDropTarget::prepareForLabel(widgets::LabelKind kind) {
     std::optional<ppt::Presentation> presentation;
-    if (!attempt([&] { presentation = powerPoint_.objPresentation(); })) {
-        widgets::showMessage(noSlideText);
+    const auto outcome = widgets::outcomeOf([&] { presentation = powerPoint_.objPresentation(); });
+    if (widgets::explain(outcome, noSlideText))
         return std::nullopt;
-    }
     if (kind == widgets::LabelKind::Palette)
         attempt([this] { powerPoint_.activeWindow().view().setZoom(100); });
 
@@ -75,7 +75,7 @@ std::optional<widgets::LabelLook> SlideDropTarget::prepareForLabel(widgets::Labe
 }
 
 void SlideDropTarget::placeLabel(const widgets::Label& label, const Drop& drop) {
-    attempt([&] {
+    widgets::attemptCommand([&] {
         const ppt::DocumentWindow window = powerPoint_.activateSlidePane();
         const std::optional<QPointF> corner =
             dropPointToSlide(window, drop.pointAt(labelOffset(drop.ghostSize)));

@@ -1,11 +1,11 @@
 #include "toolbox/atom_builder.h"
 
-#include "richtext/failure.h"
 #include "toolbox/builder_target.h"
 #include "toolbox/controls.h"
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
 #include "widgets/named.h"
+#include "widgets/outcome.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -65,7 +65,7 @@ AtomBuilder::AtomBuilder(BuilderTarget& target) {
     }
 
     auto* cmdDraw = new tcButton("cmdDraw_0", "绘制");
-    onClick(cmdDraw, [this, &target] { attempt([&] { target.draw(atom()); }); });
+    onClick(cmdDraw, [this, &target] { widgets::attemptCommand([&] { target.draw(atom()); }); });
     grid->addWidget(cmdDraw, 2, 0, 2, 3, Qt::AlignCenter);
 }
 

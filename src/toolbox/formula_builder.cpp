@@ -1,12 +1,12 @@
 #include "toolbox/formula_builder.h"
 
-#include "richtext/failure.h"
 #include "richtext/fonts.h"
 #include "toolbox/builder_target.h"
 #include "toolbox/controls.h"
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
 #include "widgets/named.h"
+#include "widgets/outcome.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -133,7 +133,7 @@ void FormulaBuilder::draw() {
     // A root sign needs something to stand over.
     if (formula().kind == FormulaKind::Radical && second_.txtT->text().isEmpty())
         second_.txtT->setText(" ");
-    attempt([this] { target_.write(formula()); });
+    widgets::attemptCommand([this] { target_.write(formula()); });
 }
 
 } // namespace velquin::toolbox

@@ -3,6 +3,7 @@
 #include "richtext/fonts.h"
 #include "widgets/guarded.h"
 #include "widgets/messages.h"
+#include "widgets/outcome.h"
 
 #include <QPainter>
 
@@ -46,8 +47,7 @@ void LabelPlacement::carry(const QString& text) {
 
 void LabelPlacement::insertPic(const Drop& drop) {
     hide();
-    if (!attempt([&] { target_.placeLabel(lblInTxt, drop); })) {
-        showNoDocumentMessage();
+    if (explain(outcomeOf([&] { target_.placeLabel(lblInTxt, drop); }), noDocumentText)) {
         emit failed();
     } else if (kind_ == LabelKind::Dynamic) {
         if (const std::optional<QString> next = nextDynamicLabel(lblInTxt.text))

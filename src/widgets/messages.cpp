@@ -19,10 +19,6 @@ void showWarning(const QString& text, const QString& title) {
     showMessage(text, title, MessageIcon::Warning);
 }
 
-void showNoDocumentMessage() {
-    showMessage(noDocumentText);
-}
-
 bool askYesNo(const QString& text, Answer defaultAnswer, const QString& title, MessageIcon icon) {
     return dialogs().show({text, orProgramName(title), icon, defaultAnswer}) == Answer::Yes;
 }

@@ -12,7 +12,6 @@ void showMessage(const QString& text, const QString& title = {},
                  MessageIcon icon = MessageIcon::None);
 /// A box with the exclamation icon and an OK button.
 void showWarning(const QString& text, const QString& title = {});
-void showNoDocumentMessage();
 
 /// A box with Yes and No; true for Yes.
 [[nodiscard]] bool askYesNo(const QString& text, Answer defaultAnswer = Answer::Yes,

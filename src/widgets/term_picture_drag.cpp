@@ -2,7 +2,7 @@
 
 #include "richtext/picture.h"
 #include "widgets/guarded.h"
-#include "widgets/messages.h"
+#include "widgets/outcome.h"
 #include "widgets/picture_cell.h"
 #include "widgets/window_helpers.h"
 
@@ -38,9 +38,8 @@ void TermPictureDrag::pickUp(const QByteArray& picture, QPoint position) {
     if (image.isNull())
         return;
     int zoom = 100;
-    const QString failureText = target_.failureTexts(source_).atPress;
-    if (!attempt([&] { zoom = target_.zoom(); }) && !failureText.isEmpty())
-        return report(failureText);
+    if (explain(outcomeOf([&] { zoom = target_.zoom(); }), target_.failureTexts(source_).atPress))
+        return emit failed();
     picture_ = picture;
     ghost_.prepare(image, (richtext::naturalSize(picture) * twipsPerPoint * zoom / 100).toSize());
     drag_.start(position);
@@ -54,21 +53,15 @@ void TermPictureDrag::release(QPoint position) {
 }
 
 void TermPictureDrag::insertPicTools(const Drop& drop) {
-    const bool done = attempt([&] { target_.placeTermPicture(picture_, drop); });
-    const QString failureText = target_.failureTexts(source_).atDrop;
+    const Outcome outcome = outcomeOf([&] { target_.placeTermPicture(picture_, drop); });
     // Hidden in any case, as it could cover the message.
     ghost_.hide();
-    if (done || failureText.isEmpty())
+    if (!explain(outcome, target_.failureTexts(source_).atDrop))
         return makeTopmost(*owner_.window());
-    report(failureText);
+    emit failed();
     // The toolbox's picture waits where it was dropped, for a click that tries again.
     if (source_ == PictureSource::Toolbox)
         makeTopmost(ghost_);
-}
-
-void TermPictureDrag::report(const QString& text) {
-    showMessage(text);
-    emit failed();
 }
 
 } // namespace velquin::widgets

@@ -25,7 +25,6 @@ private:
     void pickUp(const QByteArray& picture, QPoint position);
     void release(QPoint position);
     void insertPicTools(const Drop& drop);
-    void report(const QString& text);
 
     QWidget& owner_;
     DropTarget& target_;

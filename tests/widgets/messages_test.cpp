@@ -1,9 +1,10 @@
-#include "richtext/failure.h"
+#include "office/automation.h"
 #include "support/printers.h"
 #include "support/scripted_dialogs.h"
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
 #include "widgets/messages.h"
+#include "widgets/outcome.h"
 
 #include <QApplication>
 #include <QTest>
@@ -40,6 +41,21 @@ TEST(GuardedSlot, GetsItsArgumentsAndReportsWhatEscapesIt) {
 
     EXPECT_TRUE(checked);
     EXPECT_EQ(dialogs.takeTexts(), QStringList{"操作未能完成。\n磁盘已满"});
+}
+
+TEST(FailedStep, ABusyOfficeIsToldOfInPlaceOfTheUsualTextOrOfSilence) {
+    using enum office::Error::Reason;
+    test::ScriptedDialogs dialogs;
+    const auto told = [&](office::Error::Reason reason, const QString& usualText) {
+        const bool has = explain(outcomeOf([&] { throw office::Error({}, reason); }), usualText);
+        const QStringList texts = dialogs.takeTexts();
+        EXPECT_EQ(has, !texts.isEmpty());
+        return texts.join('|');
+    };
+    EXPECT_EQ(told(Busy, noDocumentText), office::busyText);
+    EXPECT_EQ(told(Busy, {}), office::busyText);
+    EXPECT_EQ(told(Gone, noDocumentText), noDocumentText);
+    EXPECT_EQ(told(Refused, {}), "");
 }
 
 } // namespace

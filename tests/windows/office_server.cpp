@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <oleacc.h>
+
 namespace velquin::test {
 namespace {
 
@@ -86,15 +88,37 @@ void dieIfAsked(const QString& path, std::string_view member) {
         TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
 }
 
+/// Answers for the active window's object, as Word's document pane does.
+LRESULT CALLBACK paneProcedure(HWND pane, UINT message, WPARAM flags, LPARAM id) {
+    auto* window = reinterpret_cast<IDispatch*>(GetWindowLongPtrW(pane, GWLP_USERDATA));
+    if (window && message == WM_GETOBJECT && LONG(id) == OBJID_NATIVEOM)
+        return LresultFromObject(IID_IDispatch, flags, window);
+    return DefWindowProcW(pane, message, flags, id);
+}
+
+/// Windows of no size, nested and named like those of a Word that is on the screen.
+void showWordFrame(ComPtr<IDispatch> documentWindow) {
+    HWND parent = nullptr;
+    for (const wchar_t* name : {L"OpusApp", L"_WwF", L"_WwB", L"_WwG"}) {
+        const WNDCLASSW kind{.lpfnWndProc = paneProcedure, .lpszClassName = name};
+        RegisterClassW(&kind);
+        parent = CreateWindowExW(WS_EX_TOOLWINDOW, name, nullptr, parent ? WS_CHILD : WS_POPUP, 0,
+                                 0, 0, 0, parent, nullptr, nullptr, nullptr);
+        ShowWindow(parent, SW_SHOWNA);
+    }
+    SetWindowLongPtrW(parent, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(documentWindow.Detach()));
+}
+
 [[noreturn]] void serve(const Role& role, const store::ProgramFolder& folder, bool startedByHand) {
     standin::Office office;
     const office::ObjectPtr root = office.create(role.program);
+    DispatchServer server;
     if (startedByHand && role.program == Program::Word) {
         word::Application(root).setVisible(true);
-        word::Application(root).documents().add();
+        const office::Value window = word::Application(root).documents().add().activeWindow();
+        showWordFrame(server.toDispatch(window.toObject()));
     }
 
-    DispatchServer server;
     server.onInvoke = [&](std::string_view member) { dieIfAsked(folder.file("die"), member); };
     const ComPtr<IDispatch> application = server.toDispatch(root);
     const ComPtr<IMessageFilter> filter = new BusyFilter(folder.file("busy"));

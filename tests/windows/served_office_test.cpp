@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,17 @@ TEST_F(OfficeProcess, WordIsStartedFoundWorkedAndEnded) {
     EXPECT_EQ(failureOf(first), Error::Reason::Gone);
     EXPECT_EQ(failureOf(second), Error::Reason::Gone);
     EXPECT_EQ(backend_.attach(Program::Word), nullptr);
+}
+
+TEST_F(OfficeProcess, AHiddenWordDoesNotMaskTheOneThatTheUserOpensLater) {
+    const word::Application hidden(backend_.create(Program::Word));
+    const auto findsShownWord = [this] {
+        return word::Application(backend_.attach(Program::Word)).visible();
+    };
+    EXPECT_FALSE(findsShownWord());
+    ASSERT_TRUE(QProcess::startDetached(folder_.file("WINWORD.EXE"), {}));
+    EXPECT_TRUE(QTest::qWaitFor(findsShownWord, 120'000));
+    EXPECT_FALSE(hidden.visible());
 }
 
 TEST_F(OfficeProcess, ContentTravelsByTheRealClipboard) {

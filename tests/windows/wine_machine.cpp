@@ -19,6 +19,8 @@ QString required(const char* variable) {
 WineMachine::WineMachine() {
     // Without it, this would be the user's own Wine.
     required("WINEPREFIX");
+    // Left to itself, Wine starts to shut down whenever no program has run for a few seconds.
+    run("wineserver", {"--persistent"});
     unzipInto(teachersFolder);
 
     const QString uninstall = directory_.filePath("uninstall_office.reg");

@@ -3,6 +3,8 @@
 #include "office/com/com_error.h"
 #include "office/com/dispatch_object.h"
 #include "office/com/processes.h"
+#include "office/com/word_window.h"
+#include "office/handle.h"
 
 #include <optional>
 
@@ -30,6 +32,22 @@ ComBackend::ComBackend(std::chrono::milliseconds patience)
     : apartment_(std::make_shared<Apartment>(patience)) {}
 
 ObjectPtr ComBackend::attach(Program program) {
+    // Of several Words only the first is registered, which may be some program's hidden one; and a
+    // Word that has just been started registers only when it first loses the focus.
+    const ObjectPtr shown = program == Program::Word ? shownWord() : nullptr;
+    return shown ? shown : registeredApplication(program);
+}
+
+ObjectPtr ComBackend::shownWord() {
+    ComPtr<IDispatch> window;
+    if (FAILED(apartment_->call([&] { return findShownWordWindow(window); })))
+        return nullptr;
+    const Request application{.member = "Application", .access = Access::Get};
+    return ifThere([&] { return connect(apartment_, window)->invoke(application).toObject(); })
+        .value_or(nullptr);
+}
+
+ObjectPtr ComBackend::registeredApplication(Program program) {
     const std::optional<CLSID> id = registeredClass(classNameOf(program));
     if (!id)
         return nullptr;

@@ -24,6 +24,9 @@ public:
     ObjectPtr createObject(const QString& className);
 
 private:
+    ObjectPtr shownWord();
+    ObjectPtr registeredApplication(Program program);
+
     std::shared_ptr<Apartment> apartment_;
 };
 

@@ -1,5 +1,6 @@
 #include "standin/word/served_window.h"
 
+#include "standin/word/served_application.h"
 #include "standin/word/served_range.h"
 #include "standin/word/viewport.h"
 
@@ -80,6 +81,7 @@ class ServedWindow : public ServedPart<Document> {
 public:
     explicit ServedWindow(Document& document) : ServedPart(document) {
         property("Panes", [this] { return std::make_shared<ServedPanes>(owner()); });
+        property("Application", [this] { return serveApplication(owner().application()); });
         property("ActivePane", [this] { return std::make_shared<ServedPane>(owner()); });
         property("View", [this] { return std::make_shared<ServedView>(owner()); });
         property("Selection", [this] { return serveSelection(owner()); });

@@ -6,6 +6,7 @@
 #include "widgets/guarded.h"
 #include "widgets/menu_item.h"
 #include "widgets/named.h"
+#include "widgets/outcome.h"
 
 namespace velquin::toolbox {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 void addCommand(QMenu& menu, const char* name, const QString& caption,
                 std::function<void()> command) {
     QAction* item = widgets::addItem(menu, name, caption);
-    widgets::onClick(item, [command = std::move(command)] { attempt(command); });
+    widgets::onClick(item, [command = std::move(command)] { widgets::attemptCommand(command); });
 }
 
 } // namespace

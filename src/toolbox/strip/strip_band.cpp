@@ -6,6 +6,7 @@
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
 #include "widgets/named.h"
+#include "widgets/outcome.h"
 #include "widgets/window_helpers.h"
 
 #include <QBoxLayout>
@@ -87,7 +88,8 @@ void StripBand::addButtons(QBoxLayout& row, const ButtonGroup& group) {
     for (const ButtonFace& face : group) {
         auto* button = new tcButton(indexedName("cmdPicTools", static_cast<int>(face.button)),
                                     makeIcon(face.drawing), face.toolTip);
-        onClick(button, [this, which = face.button] { attempt([&] { click(which); }); });
+        onClick(button,
+                [this, which = face.button] { widgets::attemptCommand([&] { click(which); }); });
         cmdPicTools[face.button] = button;
         row.addWidget(button);
     }
