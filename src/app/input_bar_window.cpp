@@ -84,6 +84,9 @@ QLayout* frmGSh::makeLineRow() {
     row->setSpacing(0);
     row->addWidget(menu);
     row->addSpacing(groupGap);
+    // The style's own hairline frame loses sides at 150 % scaling.
+    txtInput->setFrameStyle(QFrame::Box | QFrame::Plain);
+    txtInput->setForegroundRole(QPalette::Mid);
     row->addWidget(txtInput, 1);
     row->addSpacing(groupGap);
     row->addWidget(tools_);
