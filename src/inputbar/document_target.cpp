@@ -18,10 +18,7 @@ std::optional<Contagion> contagionOf(const Piece& piece) {
         return Contagion::TwoLinesInOne;
     const auto* run = std::get_if<TextRun>(&piece);
     const bool endsInScript = run && run->text.mid(run->text.size() - 1).hasScripts();
-    const bool isPicture = std::holds_alternative<InlineCondition>(piece) ||
-                           std::holds_alternative<DesignedEquals>(piece) ||
-                           std::holds_alternative<LinePicture>(piece);
-    return endsInScript || isPicture ? std::optional(Contagion::OffBaseLine) : std::nullopt;
+    return endsInScript || isGraphic(piece) ? std::optional(Contagion::OffBaseLine) : std::nullopt;
 }
 
 /// Blanks and stacked pairs are typed; all else says for itself how high it stands.

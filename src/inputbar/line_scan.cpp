@@ -49,7 +49,12 @@ public:
 
 private:
     /// A stretch in which no markup counts. It joins the run that is being gathered.
-    static Token plain(qsizetype start, qsizetype length) { return {start, length, TextRun{}}; }
+    Token plain(qsizetype start, qsizetype most) const {
+        qsizetype length = 1;
+        while (length < most && (options_.runsHoldPictures || !line_[start + length].picture))
+            ++length;
+        return {start, length, TextRun{}};
+    }
 
     std::optional<Token> tokenAt(qsizetype at) const {
         if (line_[at].picture)

@@ -13,6 +13,8 @@ struct ScanOptions {
     /// Where both count, "<" and "=" are alike: either opens a condition if a ">" follows, and
     /// stands for the designed connector if none does.
     bool connectorSignsAlike = false;
+    /// Otherwise a picture is a piece of its own even where no markup counts.
+    bool runsHoldPictures = true;
 };
 
 /// A stretch of the line, and what it stands for.

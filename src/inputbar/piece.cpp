@@ -18,4 +18,10 @@ std::pair<QString, QString> StackedPair::trimmed() const {
     return {withoutOuterBlanks(first), withoutOuterBlanks(second)};
 }
 
+bool isGraphic(const Piece& piece) {
+    return std::holds_alternative<InlineCondition>(piece) ||
+           std::holds_alternative<DesignedEquals>(piece) ||
+           std::holds_alternative<LinePicture>(piece);
+}
+
 } // namespace velquin::inputbar

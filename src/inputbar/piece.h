@@ -61,4 +61,7 @@ struct LinePicture {
 using Piece = std::variant<TextRun, FieldMarkup, Equation, StackedPair, Blank, InlineCondition,
                            DesignedEquals, LinePicture>;
 
+/// Whether the piece is a connector or a picture, and so no kind of text.
+bool isGraphic(const Piece& piece);
+
 } // namespace velquin::inputbar

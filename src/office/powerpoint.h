@@ -24,8 +24,6 @@ enum class Link { No, ToFile };
 /// As a width or a height: what the picture or object has by itself.
 constexpr double ownSize = -1;
 
-class Application;
-
 class Font : public Typed<"Font"> {
 public:
     using Typed::Typed;
@@ -50,6 +48,10 @@ public:
     /// In the whole text of the shape.
     int start() const { return get<int>("Start"); }
     int length() const { return get<int>("Length"); }
+    /// Of the box around the text, on the slide.
+    double boundLeft() const { return get<double>("BoundLeft"); }
+    double boundTop() const { return get<double>("BoundTop"); }
+    double boundWidth() const { return get<double>("BoundWidth"); }
     QString text() const { return get<QString>("Text"); }
     void setText(const QString& text) const { put("Text", text); }
     Font font() const { return get<Font>("Font"); }
@@ -141,7 +143,6 @@ public:
 class Slides : public Typed<"Slides"> {
 public:
     using Typed::Typed;
-    int count() const { return get<int>("Count"); }
     void add(int index, SlideLayout layout) const { call("Add", {index, layout}); }
 };
 
@@ -164,8 +165,6 @@ public:
     using Typed::Typed;
     int zoom() const { return get<int>("Zoom"); }
     void setZoom(int percentage) const { put("Zoom", percentage); }
-    /// Shapes and pictures come selected; text goes to the caret if there is one.
-    void paste() const { call("Paste"); }
 };
 
 class Pane : public Typed<"Pane"> {
@@ -235,7 +234,6 @@ public:
 class Presentation : public Typed<"Presentation"> {
 public:
     using Typed::Typed;
-    Application application() const;
     Slides slides() const { return get<Slides>("Slides"); }
     PageSetup pageSetup() const { return get<PageSetup>("PageSetup"); }
     Master slideMaster() const { return get<Master>("SlideMaster"); }
@@ -245,7 +243,6 @@ public:
 class Presentations : public Typed<"Presentations"> {
 public:
     using Typed::Typed;
-    int count() const { return get<int>("Count"); }
     /// With a window, and without slides.
     Presentation add() const { return call<Presentation>("Add", {true}); }
 };

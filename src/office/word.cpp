@@ -59,4 +59,10 @@ Application Document::application() const {
     return get<Application>("Application");
 }
 
+void Application::quitUnsaved() const {
+    // A hidden Word would wait for ever for an answer that nobody can give.
+    attempt([this] { put("DisplayAlerts", AlertLevel::None); });
+    call("Quit", {SaveChanges::No});
+}
+
 } // namespace velquin::word

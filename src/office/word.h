@@ -35,6 +35,7 @@ enum class RelativeTo { Margin = 0, Page = 1, Text = 2 };
 enum class Wrap { Square = 0, Tight = 1, Through = 2, None = 3, TopAndBottom = 4, Inline = 7 };
 enum class WindowState { Normal = 0, Maximized = 1, Minimized = 2 };
 enum class SaveChanges { No = 0 };
+enum class AlertLevel { None = 0 };
 enum class Revert { No, Yes };
 enum class SaveFormat { Template = 1, RichText = 6 };
 enum class PasteAs { MetafilePicture = 3 };
@@ -460,7 +461,8 @@ public:
 
     /// Puts field braces around the selection, which becomes the field's code.
     void insertFieldChars() const { call("Run", {"InsertFieldChars"}); }
-    void quitUnsaved() const { call("Quit", {SaveChanges::No}); }
+    /// Asks nothing, not even whether to keep what Word has on the clipboard.
+    void quitUnsaved() const;
 };
 
 } // namespace velquin::word

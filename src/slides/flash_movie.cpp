@@ -16,8 +16,7 @@ void insertFlashMovie(PowerPointSession& powerPoint) {
     if (!path)
         return;
     const ppt::Shape shape =
-        powerPoint.activeWindow().selection().slideRange().shapes().addOleObject(
-            "ShockwaveFlash.ShockwaveFlash.1", corner);
+        powerPoint.currentSlide().addOleObject("ShockwaveFlash.ShockwaveFlash.1", corner);
     const ppt::FlashPlayer player = shape.oleFormat().flashPlayer();
     player.setMovie(QDir::toNativeSeparators(*path));
     if (widgets::askYesNo("flash动画嵌入幻灯片中保存吗？（推荐）", widgets::Answer::Yes, "提示："))

@@ -2,6 +2,10 @@
 
 namespace velquin::slides {
 
+bool showsSlidePane(const ppt::DocumentWindow& window) {
+    return window.activePane().viewType() == ppt::ViewType::Slide;
+}
+
 ppt::Shapes currentSlideShapes(const ppt::DocumentWindow& window) {
     return window.selection().slideRange().shapes();
 }
@@ -29,6 +33,14 @@ void pasteOntoSlide(const ppt::Shapes& slide, std::optional<QPointF> corner) {
         takeBack.dismiss();
     }
     attempt([&] { pasted.select(); });
+}
+
+ppt::Shape pasteAsOneShape(const ppt::Shapes& slide) {
+    const ppt::ShapeRange pasted = slide.paste();
+    Restore undo([&] { pasted.remove(); });
+    ppt::Shape shape = pasted.count() > 1 ? pasted.group() : pasted.item(1);
+    undo.dismiss();
+    return shape;
 }
 
 } // namespace velquin::slides

@@ -8,6 +8,8 @@
 
 namespace velquin::slides {
 
+bool showsSlidePane(const ppt::DocumentWindow& window);
+
 /// Those of the slide that the window shows. Throws if it shows none.
 ppt::Shapes currentSlideShapes(const ppt::DocumentWindow& window);
 
@@ -23,6 +25,8 @@ void placePictureOnSlide(const ppt::Shapes& slide, const QString& path, QPointF 
 /// Pastes the clipboard, which the caller has just filled, and selects the result. Without a
 /// `corner` it stays where PowerPoint puts it. What cannot be placed is taken away again.
 void pasteOntoSlide(const ppt::Shapes& slide, std::optional<QPointF> corner = {});
+/// Pastes the clipboard as one shape or group, and leaves the selection alone.
+ppt::Shape pasteAsOneShape(const ppt::Shapes& slide);
 
 /// The top-left corner of a range of shapes as a whole, in either application. A range's own left
 /// and top mean nothing unless all its shapes have the same.

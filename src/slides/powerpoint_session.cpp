@@ -1,5 +1,7 @@
 #include "slides/powerpoint_session.h"
 
+#include "slides/placement.h"
+
 namespace velquin::slides {
 
 using office::ifThere;
@@ -33,9 +35,13 @@ ppt::Application PowerPointSession::objPptApp() {
     return application_.emplace(running);
 }
 
+ppt::Shapes PowerPointSession::currentSlide() {
+    return currentSlideShapes(activeWindow());
+}
+
 ppt::DocumentWindow PowerPointSession::activateSlidePane() {
     ppt::DocumentWindow window = activeWindow();
-    if (window.activePane().viewType() != ppt::ViewType::Slide) {
+    if (!showsSlidePane(window)) {
         window.setViewType(ppt::ViewType::Normal);
         window.panes().item(ppt::NormalPane::Slide).activate();
     }

@@ -23,6 +23,10 @@ public:
     /// The presentation that is active now.
     ppt::Presentation objPresentation() { return objPptApp().activePresentation(); }
     ppt::DocumentWindow activeWindow() { return objPptApp().activeWindow(); }
+    /// The shapes of the slide that the active window shows.
+    ppt::Shapes currentSlide();
+    /// That window's, in percent.
+    int zoom() { return activeWindow().view().zoom(); }
 
     /// Makes the slide the active pane, so that what is added to it can be selected. Any other view
     /// gives way to the normal one. Returns the active window.

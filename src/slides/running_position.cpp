@@ -11,15 +11,34 @@ using richtext::roundHalfEven;
 /// Below the top of the row.
 constexpr double middleOfTextLine = 14;
 
-/// The shape's upper right corner, once it is no wider than its text.
-QPoint followSelectedShape(const ppt::Shape& shape, const Placing& placing) {
+/// Where the line with the caret ends, if the text has several. `top` is that of the first.
+std::optional<QPointF> endOfCaretLine(const ppt::TextRange& whole, const ppt::Selection& selection,
+                                      double top) {
+    const QString text = whole.text().replace(u'\v', u'\r');
+    if (!text.contains(u'\r'))
+        return {};
+    const ppt::TextRange selected = selection.textRange();
+    const int caret = selected.start() - 1 + selected.length();
+    const int start = int(text.left(caret).lastIndexOf(u'\r')) + 1;
+    const int length = int(text.mid(start).section(u'\r', 0, 0).size());
+    const ppt::TextRange line = whole.characters(start + 1, length);
+    return QPointF(line.boundLeft() + line.boundWidth(), top + line.boundTop() - whole.boundTop());
+}
+
+/// The shape's upper right corner, once it is no wider than its text; or that of the caret's line.
+QPoint followSelectedShape(const ppt::Selection& selection, const Placing& placing) {
+    const ppt::Shape shape = selection.shapeRange().item(1);
+    std::optional<QPointF> corner;
     if (shape.hasTextFrame()) {
         const ppt::TextFrame frame = shape.textFrame();
         fitToText(frame);
         if (placing.trimsTextBox)
             frame.setMarginLeft(0);
+        attempt([&] { corner = endOfCaretLine(frame.textRange(), selection, shape.top()); });
     }
-    return {roundHalfEven(shape.left() + shape.width()), roundHalfEven(shape.top())};
+    if (!corner)
+        corner.emplace(shape.left() + shape.width(), shape.top());
+    return {roundHalfEven(corner->x()), roundHalfEven(corner->y())};
 }
 
 QRectF boxInRow(QPointF corner, QSizeF ownSize, const Placing& placing) {
@@ -33,7 +52,7 @@ QRectF boxInRow(QPointF corner, QSizeF ownSize, const Placing& placing) {
 } // namespace
 
 void RunningPosition::place(const AddShape& add, const Placing& placing,
-                            const std::optional<ppt::Shape>& neighbour) {
+                            const std::optional<ppt::Selection>& neighbour) {
     const QPoint corner = neighbour ? followSelectedShape(*neighbour, placing) : next().toPoint();
     const ppt::Shape shape = add(corner);
     Restore undo([&] { shape.remove(); });

@@ -25,10 +25,10 @@ public:
 
     QPointF next() const { return QPoint(iNextLeft, iNextTop); }
 
-    /// Puts the shape that `add` makes beside `neighbour`, or else at the running position, and
-    /// moves on past it.
+    /// Puts the shape that `add` makes beside the shape that `neighbour` has selected, or else at
+    /// the running position, and moves on past it.
     void place(const AddShape& add, const Placing& placing,
-               const std::optional<ppt::Shape>& neighbour);
+               const std::optional<ppt::Selection>& neighbour);
     /// Moves on past the text box that ends a line, and into a new row if that leaves the slide.
     void finishLine(const ppt::Shape& box, double slideWidth);
 

@@ -10,13 +10,13 @@
 namespace velquin::slides {
 
 void SlideBuilderTarget::write(const toolbox::Formula& formula) {
-    const ppt::Shapes slide = currentSlideShapes(powerPoint_.activeWindow());
+    const ppt::Shapes slide = powerPoint_.currentSlide();
     richtext::clipboard::putPicture(renderFormulaToWmf(word_, formula));
     pasteOntoSlide(slide);
 }
 
 void SlideBuilderTarget::draw(const toolbox::Atom& atom) {
-    const ppt::Shapes slide = currentSlideShapes(powerPoint_.activeWindow());
+    const ppt::Shapes slide = powerPoint_.currentSlide();
     const DrawingSurface surface(word_);
     toolbox::drawAtomStructure(surface.document(), atom);
     surface.pasteWordSelectionIntoSlide(slide);

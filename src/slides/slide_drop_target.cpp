@@ -37,7 +37,7 @@ ppt::Font defaultFontOf(const ppt::Presentation& presentation) {
 } // namespace
 
 int SlideDropTarget::zoom() {
-    return powerPoint_.activeWindow().view().zoom();
+    return powerPoint_.zoom();
 }
 
 void SlideDropTarget::placeTermPicture(const QByteArray& picture, const Drop& drop) {

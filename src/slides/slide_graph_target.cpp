@@ -2,14 +2,13 @@
 
 #include "graphs/figure_writer.h"
 #include "slides/drawing_surface.h"
-#include "slides/placement.h"
 #include "slides/powerpoint_session.h"
 
 namespace velquin::slides {
 
 void SlideGraphTarget::draw(const graphs::Figure& figure) {
     const std::optional<ppt::Shapes> slide =
-        office::ifThere([this] { return currentSlideShapes(powerPoint_.activeWindow()); });
+        office::ifThere([this] { return powerPoint_.currentSlide(); });
     if (!slide)
         throw Failure(noSlideText);
     const DrawingSurface surface(word_);

@@ -4,6 +4,7 @@
 #include "office/document_operations.h"
 #include "richtext/picture.h"
 #include "slides/formula_renderer.h"
+#include "slides/placement.h"
 #include "slides/powerpoint_session.h"
 #include "slides/slide_text.h"
 
@@ -18,10 +19,6 @@ constexpr Placing asMark{.centred = false, .enlargement = 1.7};
 constexpr Placing asTwoLines{.centred = false, .topOffset = 2};
 constexpr Placing asEquation{.overlap = equationOverlap, .trimsTextBox = true};
 
-bool showsSlidePane(const ppt::DocumentWindow& window) {
-    return window.activePane().viewType() == ppt::ViewType::Slide;
-}
-
 /// A bitmap of the size that the picture has in the line.
 QByteArray bitmapOf(const richtext::Picture& picture) {
     constexpr double drawingPixelsPerPoint = 4;
@@ -33,15 +30,6 @@ QByteArray bitmapOf(const richtext::Picture& picture) {
         throw Failure("无法读取图片。");
     richtext::setNaturalSize(image, picture.size);
     return richtext::encodeBmp(image);
-}
-
-/// Unlike a paste into the view, this cannot land in the text that holds the caret.
-ppt::Shape pasteAsOneShape(const ppt::Shapes& shapes) {
-    const ppt::ShapeRange pasted = shapes.paste();
-    Restore undo([&] { pasted.remove(); });
-    ppt::Shape shape = pasted.count() > 1 ? pasted.group() : pasted.item(1);
-    undo.dismiss();
-    return shape;
 }
 
 } // namespace
@@ -67,21 +55,21 @@ void SlideLineTarget::typeParagraph() {
 ScanOptions SlideLineTarget::scanOptions() const {
     return {.conditions = !line_.bAfterPicture,
             .designedEquals = connectors_.appliesDesigned(),
-            .connectorSignsAlike = true};
+            .connectorSignsAlike = true,
+            .runsHoldPictures = false};
 }
 
 void SlideLineTarget::write(const Piece& piece) {
     std::visit([this](const auto& content) { insert(content); }, piece);
-    line_.endsInEmptyBox = std::holds_alternative<InlineCondition>(piece) ||
-                           std::holds_alternative<DesignedEquals>(piece) ||
-                           std::holds_alternative<LinePicture>(piece);
+    line_.endsInEmptyBox = isGraphic(piece);
 }
 
 void SlideLineTarget::finishLine() {
     if (line_.endsInEmptyBox)
         writeText({});
-    if (const std::optional<ppt::Shape> box = selectedShape())
-        position_.finishLine(*box, powerPoint_.objPresentation().pageSetup().slideWidth());
+    if (const std::optional<ppt::Selection> box = shapeSelection())
+        position_.finishLine(box->shapeRange().item(1),
+                             powerPoint_.objPresentation().pageSetup().slideWidth());
     line_ = {};
 }
 
@@ -133,7 +121,8 @@ void SlideLineTarget::insert(const InlineCondition& condition) {
     if (connectors_.settings.bConnectorAsPic)
         return addPictureAtCursor(connectors_.drawBitmap(condition, slideDrawnMetrics), onTextLine);
     connectors_.copyFromTemplate(condition, slideTemplateMetrics);
-    placeShape([this](QPointF) { return pasteAsOneShape(slideShapes()); }, onTextLine);
+    placeShape([this](QPointF) { return pasteAsOneShape(currentSlideShapes(*line_.window)); },
+               onTextLine);
 }
 
 void SlideLineTarget::insert(DesignedEquals) {
@@ -150,7 +139,7 @@ void SlideLineTarget::writeText(const RichText& text) {
     if (line_.inNotes || (!line_.needsNewBox && takesText(selection())))
         writeSlideRun(selection().textRange(), text);
     else
-        writeInNewBox(slideShapes(), position_.next(), text);
+        writeInNewBox(currentSlideShapes(*line_.window), position_.next(), text);
     line_.needsNewBox = false;
     attempt([this] { setFontNames(selection()); });
 }
@@ -158,25 +147,27 @@ void SlideLineTarget::writeText(const RichText& text) {
 void SlideLineTarget::addPictureAtCursor(const QByteArray& picture, const Placing& placing) {
     const QString path = connectors_.saveForOffice(picture);
     // Never linked: the next picture overwrites the file.
-    placeShape([&](QPointF corner) { return slideShapes().addPicture(path, corner); }, placing);
+    placeShape(
+        [&](QPointF corner) { return currentSlideShapes(*line_.window).addPicture(path, corner); },
+        placing);
 }
 
 void SlideLineTarget::placeShape(const RunningPosition::AddShape& add, const Placing& placing) {
-    position_.place(add, placing, selectedShape());
+    position_.place(add, placing, shapeSelection());
     line_.bAfterPicture = line_.needsNewBox = true;
     // Or the next line would go on in the box before the picture, and run into it.
     if (!line_.inNotes)
         attempt([this] { selection().unselect(); });
 }
 
-std::optional<ppt::Shape> SlideLineTarget::selectedShape() const {
+std::optional<ppt::Selection> SlideLineTarget::shapeSelection() const {
     if (line_.inNotes || line_.needsNewBox)
         return {};
     const ppt::Selection selected = selection();
     const ppt::SelectionType type = selected.type();
     if (type != ppt::SelectionType::Shapes && type != ppt::SelectionType::Text)
         return {};
-    return selected.shapeRange().item(1);
+    return selected;
 }
 
 } // namespace velquin::slides

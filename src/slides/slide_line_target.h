@@ -57,9 +57,8 @@ private:
     void placeShape(const RunningPosition::AddShape& add, const Placing& placing);
 
     ppt::Selection selection() const { return line_.window->selection(); }
-    ppt::Shapes slideShapes() const { return selection().slideRange().shapes(); }
-    /// The shape on the slide that is selected, or holds the caret.
-    std::optional<ppt::Shape> selectedShape() const;
+    /// The selection, if it is a shape on the slide or lies in one.
+    std::optional<ppt::Selection> shapeSelection() const;
 
     PowerPointSession& powerPoint_;
     office::WordSession& word_;

@@ -14,7 +14,7 @@ void SlideMaterialTarget::prepare() {
 }
 
 int SlideMaterialTarget::zoom() {
-    return powerPoint_.activeWindow().view().zoom();
+    return powerPoint_.zoom();
 }
 
 QSizeF SlideMaterialTarget::shownSize(const materials::PictureFile& file) {

@@ -21,10 +21,10 @@ void changeBaselineOffset(const ppt::Selection& selection, double share) {
     font.setBaselineOffset(font.baselineOffset() + share);
 }
 
-void addEquationObject(const ppt::Selection& selection) {
+void addEquationObject(const ppt::Shapes& slide) {
     constexpr QPointF corner(50, 50);
     constexpr double enlargement = 1.6;
-    const ppt::Shape object = selection.slideRange().shapes().addOleObject("Equation", corner);
+    const ppt::Shape object = slide.addOleObject("Equation", corner);
     attempt([&] { object.select(); });
     attempt([&] { object.oleFormat().activate(); });
     attempt([&] { object.scaleHeight(enlargement, office::ScaleFrom::Middle); });
@@ -80,7 +80,7 @@ void SlideStripTarget::apply(StripButton button) {
     case RaiseText: return changeBaselineOffset(selection, offsetStep);
     case ResetTextPosition: return selection.textRange().font().setBaselineOffset(0);
     case LowerText: return changeBaselineOffset(selection, -offsetStep);
-    case EquationObject: return addEquationObject(selection);
+    case EquationObject: return addEquationObject(powerPoint_.currentSlide());
     case ReverseText: return reverseText(selection.textRange());
     default:
         if (toolbox::isShapeTool(button) &&

@@ -1,10 +1,10 @@
 #include "widgets/dialogs.h"
 
 #include "widgets/icon.h"
+#include "widgets/shell.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -12,7 +12,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 namespace velquin::widgets {
 namespace {
@@ -114,7 +113,7 @@ public:
         return dialog.selectedColor();
     }
 
-    bool open(const QUrl& address) override { return QDesktopServices::openUrl(address); }
+    bool open(const QUrl& address) override { return startProgramFor(address); }
 };
 
 Dialogs* replacedDialogs = nullptr;

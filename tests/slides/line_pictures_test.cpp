@@ -54,6 +54,23 @@ TEST_F(LinePictures, StandBetweenTheirNeighboursInOneRow) {
     }
 }
 
+TEST_F(LinePictures, FollowTheLineWithTheCaretInATextOfSeveral) {
+    const auto expectBeside = [this](std::size_t picture, double left, int line) {
+        EXPECT_NEAR(box(picture).left(), left, 1);
+        EXPECT_NEAR(box(picture).center().y(), 64 + line * (box(0).height() - 7.2) / 3, 1);
+    };
+    for (const char* text : {"A long title", "", "W", ""})
+        enter(text);
+    enter("[1/2]b");
+    expectBeside(1, 50, 2);
+    EXPECT_NEAR(box(2).top(), box(1).center().y() - 14, 0.5);
+
+    editor().selectText(*editor().currentSlide(),
+                        standin::SlideText::whole(slideShapes()[0]).at({14, 14}));
+    enter("<a 1>");
+    expectBeside(3, 76, 1);
+}
+
 TEST_F(LinePictures, AreEnlargedByTheirKind) {
     const inputbar::StackedPair mark{"+2", "Fe"};
     const QSizeF rendered = richtext::naturalSize(renderFieldToWmf(session, *markCode(mark)));
@@ -73,6 +90,11 @@ TEST_F(LinePictures, AreCroppedEvenWhereWordCannotMeasure) {
     enter("[abc/2]");
     ASSERT_TRUE(backend.hasFailed());
     EXPECT_NEAR(box(1).width(), box(0).width(), 3);
+}
+
+TEST_F(LinePictures, AreNotLostBehindBracketsThatAreNoCode) {
+    enter("[Ag]<a 1>▣b");
+    EXPECT_EQ(pieces(), (QStringList{"[Ag]<a 1>", "▣", "b"}));
 }
 
 TEST_F(LinePictures, AllowOneConnectorForEachEnter) {

@@ -1,5 +1,6 @@
 #include "richtext/clipboard.h"
 #include "richtext/picture.h"
+#include "standin/powerpoint/paste.h"
 #include "support/image_match.h"
 #include "support/libre_office.h"
 #include "support/slide_fixture.h"
@@ -98,28 +99,30 @@ TEST_F(PowerPoint, PastesWhatWordCut) {
     surface.shapes().addLine({100, 100, 200, 100});
     surface.shapes().addTextbox({100, 120, 100, 30}).textFrame().textRange().setText("点燃");
     cutSurface();
-    window.view().paste();
+    shapes.paste().select();
     EXPECT_EQ(selection.shapeRange().count(), 2);
     EXPECT_EQ(standin::boundsOf(slideShapes()), QRectF(310, 245, 100, 50));
 
     surface.content().fields().add(surface.range(0, 0), R"(EQ \F(1,2))");
     cutSurface();
-    window.view().paste();
+    shapes.paste().select();
     EXPECT_EQ(selection.shapeRange().type(), ShapeType::Picture);
 
     addTextBox("a");
     surface.content().setText("b");
     cutSurface();
-    window.view().paste();
+    standin::pasteInto(editor());
     EXPECT_EQ(textWithSelection(), "ab|");
 
     richtext::clipboard::clear();
-    EXPECT_THROW(window.view().paste(), Error);
+    EXPECT_THROW(shapes.paste(), Error);
 }
 
 TEST_F(PowerPoint, IsOneInstanceWhoseObjectsEndWithIt) {
-    EXPECT_EQ(ppt::Application(standinOffice.create(Program::PowerPoint)).presentations().count(),
-              1);
+    window.view().setZoom(60);
+    EXPECT_EQ(
+        ppt::Application(standinOffice.create(Program::PowerPoint)).activeWindow().view().zoom(),
+        60);
     application.presentations().add();
     EXPECT_THROW(application.activeWindow().selection().slideRange(), Error);
     closePresentations();
@@ -138,7 +141,7 @@ TEST_F(PowerPoint, LooksTheSameInLibreOffice) {
     const word::Shape curve = drawn.addCurve({{120, 350}, {160, 250}, {200, 450}, {300, 350}});
     drawn.range({arrow.name(), curve.name()}).group().incrementRotation(30);
     cutSurface();
-    window.view().paste();
+    shapes.paste().select();
     // LibreOffice spaces Chinese and Latin text apart, so each has a box of its own.
     addTextBox("氢气", {400, 50});
     addTextBox("<2H", {50, 50});

@@ -45,7 +45,6 @@ Value serveMaster(Presentation& of) {
 class ServedSlides : public ServedPart<Presentation> {
 public:
     explicit ServedSlides(Presentation& presentation) : ServedPart(presentation) {
-        property("Count", [this] { return count(); });
         function("Add", {"Index", "Layout"}, [this](const Arguments& arguments) {
             oneOf(arguments["Layout"], {ppt::SlideLayout::Blank});
             const int index = within(arguments["Index"].toInt(), 1, count() + 1) - 1;
@@ -61,7 +60,6 @@ private:
 class ServedPresentation : public ServedPart<Presentation> {
 public:
     explicit ServedPresentation(Presentation& presentation) : ServedPart(presentation) {
-        property("Application", [this] { return serveApplication(owner().application()); });
         property("Slides", [this] { return std::make_shared<ServedSlides>(owner()); });
         property("SlideMaster", [this] { return serveMaster(owner()); });
         property("PageSetup", [this] {
@@ -74,7 +72,6 @@ public:
 class ServedPresentations : public ServedPart<PowerPointApplication> {
 public:
     explicit ServedPresentations(PowerPointApplication& application) : ServedPart(application) {
-        property("Count", [this] { return static_cast<int>(owner().presentations().size()); });
         function("Add", {"WithWindow"}, [this](const Arguments& arguments) {
             if (!arguments.value("WithWindow", true).toBool())
                 throw office::Error("参数无效");

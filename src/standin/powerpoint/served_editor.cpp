@@ -1,7 +1,6 @@
 #include "standin/powerpoint/served_editor.h"
 
 #include "standin/powerpoint/application.h"
-#include "standin/powerpoint/paste.h"
 #include "standin/powerpoint/served_slide.h"
 #include "standin/powerpoint/served_text.h"
 
@@ -57,7 +56,6 @@ public:
             [this](const Value& zoom) {
                 editor().setZoom(within(zoom.toInt(), Editor::leastZoom, Editor::mostZoom));
             });
-        procedure("Paste", [this] { pasteInto(editor()); });
     }
 };
 

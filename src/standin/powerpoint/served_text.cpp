@@ -1,5 +1,6 @@
 #include "standin/powerpoint/served_text.h"
 
+#include "standin/drawing/painting.h"
 #include "standin/powerpoint/presentation.h"
 
 namespace velquin::standin {
@@ -75,6 +76,9 @@ public:
     ServedText(Slide& page, const SlideText& of) : ServedTextPart(page, of) {
         property("Start", [this] { return text().span.start + 1; });
         property("Length", [this] { return text().span.length(); });
+        property("BoundLeft", [this] { return bounds().left(); });
+        property("BoundTop", [this] { return bounds().top(); });
+        property("BoundWidth", [this] { return bounds().width(); });
         property(
             "Text", [this] { return rawText(text().characters()); },
             [this](const Value& to) { becomes(text().replace(page_, to.toString()).span); });
@@ -96,6 +100,15 @@ public:
 
 private:
     Editor& editor() const { return page_.presentation().editor(); }
+
+    QRectF bounds() const {
+        const SlideText own = text();
+        const Layout layout = textLayout(*own.shape);
+        QRectF box = layout.placeOf(own.span.start).caret;
+        for (const QRectF& line : layout.extentOf(own.span, 0))
+            box |= line;
+        return textTransform(*own.shape).mapRect(box);
+    }
 
     /// Past the end there is only the insertion point there, or else the last character.
     SlideText characters(int start, int length) const {

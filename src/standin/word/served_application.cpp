@@ -64,6 +64,8 @@ public:
                 throw office::Error("无法运行指定的宏");
             owner().activeDocument().selection().insertFieldChars();
         });
+        property("DisplayAlerts", {},
+                 [](const Value& level) { oneOf(level, {word::AlertLevel::None}); });
         procedure("Quit", {"SaveChanges"}, [this](const Arguments& arguments) {
             oneOf(arguments["SaveChanges"], {word::SaveChanges::No});
             owner().quit();

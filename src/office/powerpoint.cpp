@@ -1,9 +1,0 @@
-#include "office/powerpoint.h"
-
-namespace velquin::ppt {
-
-Application Presentation::application() const {
-    return get<Application>("Application");
-}
-
-} // namespace velquin::ppt
