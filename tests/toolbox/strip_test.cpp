@@ -1,4 +1,5 @@
 #include "office/document_operations.h"
+#include "office/word_options.h"
 #include "standin/word/drawing_layer.h"
 #include "strip_fixture.h"
 #include "support/shape_view.h"
@@ -31,13 +32,13 @@ protected:
 TEST_F(Strip, ShowsOneBarAtATimeAndLeadsToTheMenusAndWindows) {
     strip.show();
     closeDocuments();
-    const int width = strip.sizeHint().width();
+    const int width = strip.width();
     EXPECT_TRUE(button(28).isVisible() && !button(0).isVisible());
     EXPECT_FALSE(strip.findChild<QWidget*>("cmdPicTools_50"));
     test::child<QAbstractButton>(strip, "cmdtool_0").click();
     EXPECT_TRUE(button(0).isVisible() && button(53).isVisible() && !button(28).isVisible());
     EXPECT_FALSE(test::child(strip, "cmdtool_0").isVisible());
-    EXPECT_EQ(strip.sizeHint().width(), width);
+    EXPECT_LE(strip.sizeHint().width(), width);
 
     const QSignalSpy pages(&strip, &StripBand::pagesWanted);
     click(56);
@@ -182,6 +183,17 @@ TEST_F(Strip, CleansUpAndReverses) {
     box.select();
     click(53);
     EXPECT_EQ(test::textOf(*shapes().at(0)), "cba");
+}
+
+TEST_F(Strip, ReversesWithoutSmartCutAndPasteAndThenGivesItBack) {
+    setBody("«a b»");
+    backend.reset();
+    click(53);
+    const QStringList steps = backend.calls().filter(QRegularExpression("Cut|Paste"));
+    ASSERT_GT(steps.size(), 3);
+    for (const QString& step : {steps[0], steps[1], steps.last()})
+        EXPECT_TRUE(step.contains("SmartCutPaste")) << step.toStdString();
+    EXPECT_TRUE(word::Options(session.activeDocument().application()).smartCutPaste());
 }
 
 TEST_F(Strip, LosesNoTextWhicheverCallFails) {

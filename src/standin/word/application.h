@@ -44,6 +44,10 @@ public:
     void installAddIn(const QString& path, bool install);
     const std::vector<std::shared_ptr<Template>>& addIns() const { return addIns_; }
 
+    /// Remembered only: cutting and pasting never touch the blanks around.
+    bool smartCutPaste() const { return smartCutPaste_; }
+    void setSmartCutPaste(bool on) { smartCutPaste_ = on; }
+
     const Appearance& appearance() const { return appearance_; }
     void setAppearance(const Appearance& appearance);
     Display& display() const { return *display_; }
@@ -57,6 +61,7 @@ private:
     OutputMirror& mirror_;
     std::function<void(WordApplication&)> end_;
     Appearance appearance_;
+    bool smartCutPaste_ = true;
     int documentsMade_ = 0;
     std::shared_ptr<Template> normalTemplate_ = std::make_shared<Template>();
     std::map<QString, std::weak_ptr<Template>> templates_;

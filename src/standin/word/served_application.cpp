@@ -52,6 +52,15 @@ public:
     }
 };
 
+class ServedOptions : public ServedPart<WordApplication> {
+public:
+    explicit ServedOptions(WordApplication& application) : ServedPart(application) {
+        property(
+            "SmartCutPaste", [this] { return owner().smartCutPaste(); },
+            [this](const Value& on) { owner().setSmartCutPaste(on.toBool()); });
+    }
+};
+
 class ServedApplication : public ServedPart<WordApplication> {
 public:
     explicit ServedApplication(WordApplication& application) : ServedPart(application) {
@@ -59,6 +68,7 @@ public:
         property("ActiveDocument", [this] { return serveDocument(owner().activeDocument()); });
         property("Selection", [this] { return serveSelection(owner().activeDocument()); });
         property("AddIns", [this] { return std::make_shared<ServedAddIns>(owner()); });
+        property("Options", [this] { return std::make_shared<ServedOptions>(owner()); });
         procedure("Run", {"MacroName"}, [this](const Arguments& arguments) {
             if (arguments["MacroName"].toString() != "InsertFieldChars")
                 throw office::Error("无法运行指定的宏");

@@ -1,5 +1,7 @@
 #include "toolbox/strip/clean_ups.h"
 
+#include "office/word_options.h"
+
 #include <QCoreApplication>
 
 #include <ranges>
@@ -54,6 +56,14 @@ bool selectTextToReverse(const word::Selection& selection) {
     return true;
 }
 
+/// Word would take a lone letter for a word, and add or remove blanks around it.
+auto suspendSmartCutPaste(const word::Application& application) {
+    const word::Options options(application);
+    const bool wasOn = options.smartCutPaste();
+    options.setSmartCutPaste(false);
+    return Restore([options, wasOn] { options.setSmartCutPaste(wasOn); });
+}
+
 } // namespace
 
 void replaceAllInDocument(const word::Selection& selection, const QString& findText,
@@ -78,7 +88,7 @@ void deleteEmptyLines(const word::Document& document, const word::Selection& sel
         attempt([&] { trimParagraph(paragraph.range()); });
 }
 
-void reverseSelectedText(const word::Selection& selection) {
+void reverseSelectedText(const word::Selection& selection, const word::Application& application) {
     if (!selectTextToReverse(selection))
         return;
     const int start = selection.start();
@@ -87,6 +97,7 @@ void reverseSelectedText(const word::Selection& selection) {
     if (end - start > longestReversal)
         return;
 
+    const auto plainPasting = suspendSmartCutPaste(application);
     // The first character of what is still unreversed goes behind the rest of that.
     while (true) {
         selection.setRange(start, start);

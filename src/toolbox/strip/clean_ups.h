@@ -17,6 +17,6 @@ void deleteEmptyLines(const word::Document& document, const word::Selection& sel
 
 /// Reverses the selected text, or that of a selected text box, as far as its first paragraph goes.
 /// The characters keep their formats, and travel by the clipboard.
-void reverseSelectedText(const word::Selection& selection);
+void reverseSelectedText(const word::Selection& selection, const word::Application& application);
 
 } // namespace velquin::toolbox

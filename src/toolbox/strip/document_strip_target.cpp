@@ -96,7 +96,7 @@ void applyToSelection(StripButton button, const word::Document& document,
     case UnlinkFields: return unlinkAllFields(selection);
     case DeleteBlanks: return replaceAllInDocument(selection, " ", {});
     case DeleteEmptyLines: return deleteEmptyLines(document, selection);
-    case ReverseText: return reverseSelectedText(selection);
+    case ReverseText: return reverseSelectedText(selection, document.application());
     default:
         if (isShapeTool(button) && requireShapeSelection(selection, SelectionType::Shape))
             applyShapeTool(button, selection.shapeRange(), document);

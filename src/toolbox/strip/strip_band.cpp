@@ -49,18 +49,18 @@ StripBand::StripBand(office::WordSession& word, StripTarget& target)
     QBoxLayout* row = makeRow(this);
     for (QWidget* bar : picToolbar)
         row->addWidget(bar);
-    row->addStretch();
     for (QWidget* button : cmdtool)
         row->addWidget(button);
+    row->addStretch();
     addButtons(*row, windowFaces());
+    showFullToolbox();
 
     // The window keeps its width whichever bar it shows.
-    const int widest =
-        std::max(picToolbar[0]->sizeHint().width(), picToolbar[1]->sizeHint().width());
-    for (QWidget* bar : picToolbar)
-        bar->setMinimumWidth(widest);
-    showBar(commonBar);
-    showPages(true);
+    for (const int bar : {pictureBar, commonBar}) {
+        showBar(bar);
+        row->invalidate();
+        setMinimumWidth(std::max(minimumWidth(), row->sizeHint().width()));
+    }
 }
 
 QWidget* StripBand::makeBar(int index, const std::vector<ButtonGroup>& groups) {
@@ -73,7 +73,6 @@ QWidget* StripBand::makeBar(int index, const std::vector<ButtonGroup>& groups) {
             row->addWidget(makeDivider());
         addButtons(*row, group);
     }
-    row->addStretch();
     return bar;
 }
 
@@ -103,11 +102,16 @@ void StripBand::showBar(int index) {
     cmdtool.at(other)->show();
 }
 
-void StripBand::showPages(bool shown) {
-    using enum StripButton;
-    cmdPicTools.at(shown ? FullView : CompactView)->hide();
-    cmdPicTools.at(shown ? CompactView : FullView)->show();
-    emit pagesWanted(shown);
+void StripBand::showCompactToolbox() {
+    cmdPicTools.at(StripButton::CompactView)->hide();
+    cmdPicTools.at(StripButton::FullView)->show();
+    emit pagesWanted(false);
+}
+
+void StripBand::showFullToolbox() {
+    cmdPicTools.at(StripButton::FullView)->hide();
+    cmdPicTools.at(StripButton::CompactView)->show();
+    emit pagesWanted(true);
 }
 
 void StripBand::click(StripButton button) {
@@ -122,8 +126,8 @@ void StripBand::click(StripButton button) {
     case Valence: return showBuilders(FormulaKind::Valence);
     case PageLayouts: return popUpAtMouse(*m_pb);
     case ExamParts: return popUpAtMouse(*m_shj);
-    case CompactView: return showPages(false);
-    case FullView: return showPages(true);
+    case CompactView: return showCompactToolbox();
+    case FullView: return showFullToolbox();
     case Close: return emit closeWanted();
     default: return target_.apply(button);
     }
@@ -137,7 +141,7 @@ void StripBand::makeFormula(StripButton button, FormulaKind kind) {
 }
 
 void StripBand::showBuilders(std::optional<FormulaKind> kind) {
-    showPages(true);
+    showFullToolbox();
     emit buildersWanted(kind);
 }
 

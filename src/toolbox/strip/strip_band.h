@@ -41,7 +41,8 @@ private:
     void addButtons(QBoxLayout& row, const ButtonGroup& group);
 
     void showBar(int index);
-    void showPages(bool shown);
+    void showCompactToolbox();
+    void showFullToolbox();
     void click(StripButton button);
     void makeFormula(StripButton button, FormulaKind kind);
     void showBuilders(std::optional<FormulaKind> kind);
