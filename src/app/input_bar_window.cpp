@@ -168,10 +168,6 @@ void frmGSh::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void frmGSh::resizeEvent(QResizeEvent*) {
-    emit resized();
-}
-
 void frmGSh::closeEvent(QCloseEvent* event) {
     emit closing(event);
 }

@@ -40,13 +40,11 @@ public:
 
 signals:
     void minimizedChanged(bool minimized);
-    void resized();
     /// A receiver that ignores the event keeps the bar open.
     void closing(QCloseEvent* event);
 
 protected:
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -24,7 +24,6 @@ TermWindows::TermWindows(Session& session, OfficeLink& link, frmGSh& bar,
     widgets::onClick(bar.tools().cmdTool(Tool::Terms), [this] { library_.show(); });
     widgets::onClick(bar.menus().m_xkIME_view, [this] { library_.show(); });
     connect(&bar, &frmGSh::minimizedChanged, this, guarded([this] { followBar(); }));
-    connect(&bar, &frmGSh::resized, this, guarded([this] { followBar(); }));
 }
 
 TermWindows::~TermWindows() = default;
@@ -54,7 +53,7 @@ void TermWindows::followBar() {
     if (!bar_.line().wasImeOn())
         return;
     list_.load().followBar(bar_.isMinimized());
-    // A bar that has grown must not end up under the list.
+    // With its settings unfolded, the bar must not end up under the list.
     if (!bar_.isMinimized())
         bar_.raise();
 }

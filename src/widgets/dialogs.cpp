@@ -26,7 +26,8 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-/// Our windows stay on top, and would otherwise cover the dialog that blocks them.
+/// Our windows stay on top, and would otherwise cover the dialog that blocks them. The system's own
+/// dialogs, for files and colours, ignore the flag: they need an owner to stay above.
 int execOnTop(QDialog& dialog) {
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     // Qt would take it for the last window when only tool windows are open.
@@ -73,7 +74,6 @@ public:
     }
 
     std::optional<QString> chooseFile(const FileRequest& request) override {
-        // The system's own dialog ignores our flags; it stays above the window that owns it.
         QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
                            request.filter);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -107,7 +107,7 @@ public:
     }
 
     std::optional<QColor> chooseColor(const QColor& initial) override {
-        QColorDialog dialog(initial);
+        QColorDialog dialog(initial, QApplication::activeWindow());
         if (execOnTop(dialog) != QDialog::Accepted)
             return std::nullopt;
         return dialog.selectedColor();

@@ -44,6 +44,9 @@ TEST_F(Terms, TheListFollowsTheBarOnceTheInputMethodWasOnAndFillsTheLine) {
 
     click("m_xkIME");
     click("m_xkIME");
+    click("m_settings");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shownWindow("frmIME")) << "the settings do not bring it";
     click("Immin");
     QWidget* list = shownWindow("frmIME");
     ASSERT_TRUE(list);
