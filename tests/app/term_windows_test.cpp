@@ -40,6 +40,7 @@ protected:
 TEST_F(Terms, TheListFollowsTheBarOnceTheInputMethodWasOnAndFillsTheLine) {
     bar().showMinimized();
     bar().showNormal();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(shownWindow("frmIME"));
 
     click("m_xkIME");

@@ -13,11 +13,54 @@ constexpr double headerDistance = 1.5;
 constexpr double footerDistance = 1.75;
 constexpr double columnSpacing = 1.8;
 
-constexpr PagePreset layout16KPortrait{.name = "m_pb_16", .caption = "16开竖放", .width = 18.4, .height = 26, .topAndBottom = 2, .left = 2.2, .right = 2.2, .freezesScreen = false};
-constexpr PagePreset layoutA4Portrait{.name = "m_pb_a4", .caption = "A4竖放", .width = 21, .height = 29.7, .topAndBottom = 2.54, .left = 3.17, .right = 3.17};
-constexpr PagePreset layoutB4TwoColumns{.name = "m_pb_b4", .caption = "B4两栏", .width = 35.4, .height = 25, .topAndBottom = 1.2, .left = 1.6, .right = 1.6, .columns = 2, .columnWidth = 15, .footerEntry = twoColumnFooterEntry, .linesPerPage = 42};
-constexpr PagePreset layout8KTwoColumns{.name = "m_pb_82", .caption = "八开两栏", .width = 38, .height = 26.5, .topAndBottom = 1.2, .left = 1.8, .right = 1.2, .columns = 2, .columnWidth = 16.48, .footerEntry = twoColumnFooterEntry, .start = SectionStart::Continuous};
-constexpr PagePreset layout8KThreeColumns{.name = "m_pb_83", .caption = "八开三栏", .width = 38, .height = 26.5, .topAndBottom = 1.2, .left = 1.8, .right = 1.2, .columns = 3, .columnWidth = 9, .footerEntry = threeColumnFooterEntry, .start = SectionStart::Continuous};
+constexpr PagePreset layout16KPortrait{.name = "m_pb_16",
+                                       .caption = "16开竖放",
+                                       .width = 18.4,
+                                       .height = 26,
+                                       .topAndBottom = 2,
+                                       .left = 2.2,
+                                       .right = 2.2,
+                                       .freezesScreen = false};
+constexpr PagePreset layoutA4Portrait{.name = "m_pb_a4",
+                                      .caption = "A4竖放",
+                                      .width = 21,
+                                      .height = 29.7,
+                                      .topAndBottom = 2.54,
+                                      .left = 3.17,
+                                      .right = 3.17};
+constexpr PagePreset layoutB4TwoColumns{.name = "m_pb_b4",
+                                        .caption = "B4两栏",
+                                        .width = 35.4,
+                                        .height = 25,
+                                        .topAndBottom = 1.2,
+                                        .left = 1.6,
+                                        .right = 1.6,
+                                        .columns = 2,
+                                        .columnWidth = 15,
+                                        .footerEntry = twoColumnFooterEntry,
+                                        .linesPerPage = 42};
+constexpr PagePreset layout8KTwoColumns{.name = "m_pb_82",
+                                        .caption = "八开两栏",
+                                        .width = 38,
+                                        .height = 26.5,
+                                        .topAndBottom = 1.2,
+                                        .left = 1.8,
+                                        .right = 1.2,
+                                        .columns = 2,
+                                        .columnWidth = 16.48,
+                                        .footerEntry = twoColumnFooterEntry,
+                                        .start = SectionStart::Continuous};
+constexpr PagePreset layout8KThreeColumns{.name = "m_pb_83",
+                                          .caption = "八开三栏",
+                                          .width = 38,
+                                          .height = 26.5,
+                                          .topAndBottom = 1.2,
+                                          .left = 1.8,
+                                          .right = 1.2,
+                                          .columns = 3,
+                                          .columnWidth = 9,
+                                          .footerEntry = threeColumnFooterEntry,
+                                          .start = SectionStart::Continuous};
 
 double points(double centimetres) {
     return centimetres * office::pointsPerCentimetre;
