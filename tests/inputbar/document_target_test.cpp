@@ -3,7 +3,6 @@
 #include "store/starter_terms.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace velquin::inputbar {
 namespace {
@@ -58,16 +57,12 @@ TEST_F(DocumentOutput, APieceDoesNotTakeOnTheFormatOfTheOneBeforeIt) {
     EXPECT_EQ(body(), "〔a 〕_〔b〕");
 }
 
-TEST_F(DocumentOutput, LeavesNoMarkupOfAStarterTermOnThePage) {
+TEST_F(DocumentOutput, WritesEveryStarterTermAsItStands) {
     for (const store::NewTerm& term : store::starterTerms()) {
         setBody("");
         line.setContent(term.txtVisible);
         type(u"«Return»");
-        const QString typed = richtext::toNotation(term.txtVisible);
-        if (typed.contains('['))
-            EXPECT_TRUE(body().contains(R"(\F()") && !body().contains('[')) << qPrintable(typed);
-        else
-            EXPECT_EQ(body(), QString(typed).replace(QRegularExpression("<.* [24].*>"), "▣"));
+        EXPECT_EQ(body(), richtext::toNotation(term.txtVisible));
     }
 }
 
