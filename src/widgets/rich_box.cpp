@@ -166,11 +166,6 @@ void RichBox::mouseDoubleClickEvent(QMouseEvent* event) {
         emit doubleClicked();
 }
 
-void RichBox::focusInEvent(QFocusEvent* event) {
-    QTextEdit::focusInEvent(event);
-    emit focused();
-}
-
 void RichBox::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);

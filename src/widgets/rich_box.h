@@ -50,7 +50,6 @@ signals:
     /// The left button was released in the box.
     void clicked();
     void doubleClicked();
-    void focused();
 
 protected:
     /// Line ends become blanks, or go where they end the text.
@@ -59,7 +58,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -25,9 +25,6 @@ constexpr int pixelsToTwips(int pixels) {
 constexpr double pixelsToPoints(double pixels) {
     return pixels / richtext::pixelsPerPoint;
 }
-constexpr double pointsToPixels(double points) {
-    return points * richtext::pixelsPerPoint;
-}
 
 /// A place on the desktop as Office sees it.
 struct PhysicalPoint {
