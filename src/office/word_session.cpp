@@ -14,6 +14,20 @@ word::Document shownDocumentOf(const word::Application& application) {
     return document;
 }
 
+/// Windows may open a document of the user's in our hidden Word, which then shows all that it has.
+bool isOnScreen(const word::Document& document) {
+    return document.application().visible() && document.activeWindow().visible();
+}
+
+/// A surface that has come into view is left open: the user may have written in it.
+void giveUp(std::optional<word::Document>& surface) {
+    attempt([&] {
+        if (surface && !isOnScreen(*surface))
+            surface->closeUnsaved();
+    });
+    surface.reset();
+}
+
 QSet<QString> namesOf(const word::AutoTextEntries& entries) {
     QSet<QString> names;
     for (const word::AutoTextEntry& entry : entries.items())
@@ -62,8 +76,7 @@ void WordSession::completeUserTemplate(const std::vector<TemplateEntry>& entries
 }
 
 void WordSession::end() {
-    if (objWordDoc)
-        attempt([this] { objWordDoc->closeUnsaved(); });
+    giveUp(objWordDoc);
     if (target_ == Target::DrawingSurface && ownWord_) {
         attempt([this] {
             if (ownWord_->documents().count() == 0)
@@ -101,9 +114,7 @@ word::Application WordSession::objWordApp() {
 }
 
 word::Application WordSession::showOwnWord() {
-    if (objWordDoc)
-        attempt([this] { objWordDoc->closeUnsaved(); });
-    objWordDoc.reset();
+    giveUp(objWordDoc);
     const word::Application application = objWordApp();
     application.setVisible(true);
     return application;
@@ -149,7 +160,7 @@ void WordSession::closeAllWord() {
 }
 
 word::Document WordSession::drawingSurface() {
-    if (objWordDoc && ifThere([this] { return objWordDoc->fullName(); }))
+    if (objWordDoc && ifThere([this] { return isOnScreen(*objWordDoc); }) == false)
         return *objWordDoc;
 
     // The surface is emptied at will, so the user must never be handed it to write in.
@@ -159,8 +170,7 @@ word::Document WordSession::drawingSurface() {
     Restore close([&] { surface.closeUnsaved(); });
     attachUserTemplate(surface);
     close.dismiss();
-    if (objWordDoc)
-        attempt([this] { objWordDoc->closeUnsaved(); });
+    giveUp(objWordDoc);
     objWordDoc = surface;
     return surface;
 }

@@ -76,5 +76,16 @@ TEST(DrawingSurface, IsNeverShownComesBackAfterWordEndedAndGoesWithTheSession) {
     EXPECT_TRUE(rig.standinOffice.words().empty());
 }
 
+TEST(DrawingSurface, IsLeftToTheUserOnceItsWordHasComeIntoView) {
+    test::WordRig rig(WordSession::Target::DrawingSurface);
+    const word::Document shown = rig.session.targetDocument();
+    shown.application().setVisible(true);
+    shown.content().setText("教案");
+
+    rig.session.targetDocument().content().remove();
+    rig.session.end();
+    EXPECT_EQ(shown.content().text().trimmed(), "教案");
+}
+
 } // namespace
 } // namespace velquin::office
