@@ -17,7 +17,7 @@ Parameters initialParameters(const FigureKind& kind) {
 void officeCalls(benchmark::State& state) {
     double besidesNodes = 0;
     double forAnyFigure = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         for (const FigureKind& kind : figureKinds()) {
             test::WordRig rig;
             const Figure figure = kind.draw(initialParameters(kind));
@@ -36,7 +36,7 @@ BENCHMARK(officeCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void sampling(benchmark::State& state) {
     bench::Timings timings;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         timings.measure([] {
             for (const FigureKind& kind : figureKinds())
                 benchmark::DoNotOptimize(kind.draw(initialParameters(kind)));

@@ -53,7 +53,7 @@ void comparePages(benchmark::State& state, const char* what, OpenLibrary&& small
     const auto turner = [](OpenLibrary& library) {
         return [&library](store::PageQuery query) { return library.turnTo(query); };
     };
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         bench::expectAtMost(what, bench::pageTimeRatio(iPageSize, turner(small), turner(large)), 2,
                             "times");
     }

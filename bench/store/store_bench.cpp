@@ -26,7 +26,7 @@ void termSearch(benchmark::State& state) {
     Timings unindexed;
     const auto search = [&](const QString& typed) { library.terms.search(typed, {6}); };
     const QStringList prefixes = test::typedPrefixes();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         for (const QString& typed : prefixes) {
             all.measure([&] { search(typed); });
             if (typed.size() > 1)
@@ -49,7 +49,7 @@ BENCHMARK(termSearch)->Iterations(3)->Unit(benchmark::kMillisecond);
 void termPages(benchmark::State& state) {
     TermLibrary small(1000);
     TermLibrary large(100'000);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         for (const TermOrder order : {TermOrder::Content, TermOrder::Time}) {
             const std::string by = order == TermOrder::Content ? "content" : "time";
             const auto reader = [order](const Terms& terms) {
@@ -75,7 +75,7 @@ void materialPages(benchmark::State& state) {
         return
             [&cnDB](PageQuery query) { return Materials(cnDB).page(category::root, query).query; };
     };
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         expectAtMost("store: a page of 10,000 materials against 100",
                      pageTimeRatio(20, reader(small.cnDB), reader(large.cnDB)), 2, "times");
     }

@@ -40,7 +40,7 @@ void libraryPages(benchmark::State& state) {
     using store::TermOrder;
     OpenLibrary small(1000);
     OpenLibrary large(100'000);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         for (const TermOrder order : {TermOrder::Content, TermOrder::Time}) {
             const std::string by = order == TermOrder::Content ? "content" : "time";
             emit small.bar().orderChosen(order);

@@ -24,7 +24,7 @@ void candidateList(benchmark::State& state) {
 
     bench::Timings keys;
     bench::Timings unindexed;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         for (const QString& typed : test::typedPrefixes()) {
             keys.measure([&] { page.reFind(typed); });
             QCoreApplication::processEvents();
