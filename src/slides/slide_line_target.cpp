@@ -163,7 +163,7 @@ void SlideLineTarget::placeShape(const RunningPosition::AddShape& add, const Pla
 std::optional<ppt::Selection> SlideLineTarget::shapeSelection() const {
     if (line_.inNotes || line_.needsNewBox)
         return {};
-    const ppt::Selection selected = selection();
+    ppt::Selection selected = selection();
     const ppt::SelectionType type = selected.type();
     if (type != ppt::SelectionType::Shapes && type != ppt::SelectionType::Text)
         return {};

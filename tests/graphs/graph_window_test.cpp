@@ -90,6 +90,7 @@ TEST_F(GraphWindow, DrawsEveryKindAsItComes) {
         choose(kind);
         draw();
     }
+    shapes.reserve(target.figures.size());
     for (const Figure& figure : target.figures)
         shapes.push_back(figure.elements().size());
     EXPECT_THAT(shapes, ElementsAre(55, 1, 1, 3, 1, 1, 2, 1, 1, 2, 1, 1, 13, 11, 1, 1, 1, 1));

@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
         const QString name = QString::number(user.entries().size() + 1);
         user.store(name, toFragment("H2O"));
         user.save();
-        std::cout << name.toStdString() << std::endl;
+        std::cout << name.toStdString() << '\n' << std::flush;
     }
 }

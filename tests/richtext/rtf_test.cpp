@@ -89,7 +89,7 @@ TEST(Rtf, DamageGivesAnErrorOrTheReadableText) {
     EXPECT_EQ(readRtf(R"({\rtf1 a{\b b\bin999 c)").plainText(), "ab");
 
     const QByteArray whole = writeRtf(sampleText());
-    std::minstd_rand random;
+    std::minstd_rand random; // NOLINT(bugprone-random-generator-seed): the same damage each run
     for (qsizetype length = 0; length < whole.size(); ++length) {
         QByteArray damaged = whole;
         damaged[length] = "{}\\'-9*"[random() % 8];

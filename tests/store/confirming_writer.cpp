@@ -18,14 +18,14 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     Database cnDB(ProgramFolder(QCoreApplication::arguments().at(1)));
     Categories categories(cnDB);
-    std::cout << "ready" << std::endl;
+    std::cout << "ready\n" << std::flush;
     for (int left = QCoreApplication::arguments().at(2).toInt(); left > 0; --left) {
         const qint64 term = Terms(cnDB).add({richtext::RichText(u"H2O"), QByteArray(9000, 'p')});
-        std::cout << "term " << term << std::endl;
+        std::cout << "term " << term << '\n' << std::flush;
         const QString parent = categories.add(category::root).bh;
         const Material item = Materials(cnDB).add(categories.add(parent).bh, {});
-        std::cout << "item " << item.id << std::endl;
+        std::cout << "item " << item.id << '\n' << std::flush;
         const QString moved = categories.move(parent, category::marked);
-        std::cout << "moved " << moved.toStdString() << std::endl;
+        std::cout << "moved " << moved.toStdString() << '\n' << std::flush;
     }
 }

@@ -25,7 +25,7 @@ void fitGroups(const ShapeList& lineage) {
 
 /// Lets each of `moved` pass its neighbour on the way to `first`.
 template <class Iterator>
-void stepTowards(Iterator first, Iterator last, const ShapeList& moved) {
+void stepTowards(const Iterator& first, const Iterator& last, const ShapeList& moved) {
     for (auto shape = first; shape != last; ++shape) {
         if (shape != first && contains(moved, *shape) && !contains(moved, *(shape - 1)))
             std::iter_swap(shape, shape - 1);

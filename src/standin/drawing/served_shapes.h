@@ -9,7 +9,7 @@ enum class ServedAs { Shape, ShapeRange };
 /// The members that Shape and ShapeRange have in both applications.
 class ServedShape : public ServedShapePart {
 public:
-    ServedShape(Canvas& canvas, const ShapeList& shapes, ServedAs kind);
+    ServedShape(Canvas& canvas, const ShapeList& held, ServedAs kind);
 
 private:
     void declareGeometry();

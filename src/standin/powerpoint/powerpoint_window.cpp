@@ -160,7 +160,8 @@ void PowerPointWindow::listSlides(Presentation& presentation) {
 }
 
 void PowerPointWindow::addSlide() {
-    Presentation& target = presentation() ? *presentation() : application_.addPresentation();
+    Presentation* const shown = presentation();
+    Presentation& target = shown ? *shown : application_.addPresentation();
     const int index = target.slides().empty() ? 0 : target.editor().slideIndex() + 1;
     target.addSlide(index);
     target.editor().goTo(index);

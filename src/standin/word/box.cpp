@@ -135,6 +135,7 @@ Box characterBox(const Fragment& text, int position) {
 
 Box rowOf(const Fragment& text) {
     std::vector<Box> boxes;
+    boxes.reserve(text.size());
     for (int position = 0; position < text.size(); ++position)
         boxes.push_back(characterBox(text, position));
     return row(std::move(boxes));

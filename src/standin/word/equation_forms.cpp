@@ -125,7 +125,7 @@ Box array(const EquationSwitch& form, double alignment) {
 }
 
 Box script(const EquationSwitch& form) {
-    const Box content = form.arguments.size() == 1 ? form.arguments[0] : array(form, 0);
+    Box content = form.arguments.size() == 1 ? form.arguments[0] : array(form, 0);
     if (form.options.contains("up"))
         return raised(content, option(form, "up", "2").toDouble());
     if (form.options.contains("do"))
@@ -136,6 +136,7 @@ Box script(const EquationSwitch& form) {
 Box overstrike(const EquationSwitch& form) {
     const double width = std::ranges::max(form.arguments, {}, &Box::width).width;
     std::vector<PlacedBox> parts;
+    parts.reserve(form.arguments.size());
     for (const Box& layer : form.arguments)
         parts.push_back({layer, {(width - layer.width) * alignmentShare(form), 0}});
     return combined(std::move(parts));

@@ -28,12 +28,11 @@ std::vector<Piece> piecesOf(const Fragment& text) {
             const Field field = fieldFrom(text, start);
             if (character.showsCode) {
                 box = textBox("{", character.format);
+            } else if (fieldKind(text, field) == "EQ") {
+                box = equationBox(text, field);
+                end = field.end + 1;
             } else {
                 end = field.separator + 1;
-                if (fieldKind(text, field) == "EQ") {
-                    box = equationBox(text, field);
-                    end = field.end + 1;
-                }
             }
             if (end <= field.end)
                 open.push_back(field);

@@ -19,7 +19,7 @@ private:
 
 class ServedParagraphFormat : public ServedRangePart {
 public:
-    explicit ServedParagraphFormat(std::shared_ptr<TextRange> range);
+    explicit ServedParagraphFormat(std::shared_ptr<TextRange> paragraphs);
 };
 
 } // namespace velquin::standin

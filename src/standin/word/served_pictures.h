@@ -7,7 +7,7 @@ namespace velquin::standin {
 /// The pictures that stand in a range.
 class ServedInlineShapes : public ServedRangePart {
 public:
-    explicit ServedInlineShapes(std::shared_ptr<TextRange> range);
+    explicit ServedInlineShapes(std::shared_ptr<TextRange> text);
 };
 
 } // namespace velquin::standin

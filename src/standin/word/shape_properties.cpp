@@ -261,7 +261,7 @@ ShapePtr shapeIn(const ShapeRecord& record, const QRectF& filed) {
             properties[name] = properties.value(memberName);
     }
     const ValueReader read{properties};
-    const ShapePtr shape = blankShape(record);
+    ShapePtr shape = blankShape(record);
     shape->anchoring = record.anchoring;
     visitValues(*shape, read);
     shape->rotateBy(0);
