@@ -2,12 +2,15 @@
 
 #include "richtext/failure.h"
 
+#include <QBoxLayout>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace velquin::standin {
 namespace {
@@ -48,6 +51,29 @@ QSpinBox* newZoomBox(int least, int most) {
     box->setSuffix("%");
     box->setKeyboardTracking(false);
     return box;
+}
+
+QWidget* addToolRow(QMainWindow& window, const QList<QAction*>& actions, QSpinBox* zoom) {
+    // Not a QToolBar, which loads every picture plug-in for the icon of its overflow button.
+    auto* tools = new QWidget;
+    auto* row = new QHBoxLayout(tools);
+    row->setContentsMargins(4, 3, 4, 3);
+    for (QAction* action : actions) {
+        auto* button = new QToolButton;
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(button);
+    }
+    row->addWidget(zoom);
+    row->addStretch();
+    window.setMenuWidget(tools);
+    return tools;
+}
+
+void paintOwnBackground(QWidget& view) {
+    view.setAutoFillBackground(false);
+    view.setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QString pathToSave(QWidget& window, const QString& fullName, const QString& suffix,

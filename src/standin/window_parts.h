@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QAction;
+class QMainWindow;
 class QScrollBar;
 class QSpinBox;
 class QWidget;
@@ -22,6 +24,11 @@ ScreenPlace screenPlaceOf(const QWidget& view);
 /// In physical pixels.
 void setScrollBar(QScrollBar& bar, double extent, int view, double scrolled);
 QSpinBox* newZoomBox(int least, int most);
+/// Puts a row of buttons and the zoom box at the window's top. The actions are the window's own, so
+/// their keys work while the row is hidden.
+QWidget* addToolRow(QMainWindow& window, const QList<QAction*>& actions, QSpinBox* zoom);
+/// Spares Qt the filling of a large view that covers all of itself.
+void paintOwnBackground(QWidget& view);
 
 /// `fullName` if it is the path of a file, else the one that the user chooses. Empty on Cancel.
 QString pathToSave(QWidget& window, const QString& fullName, const QString& suffix,

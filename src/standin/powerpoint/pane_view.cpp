@@ -15,6 +15,7 @@ PaneView::PaneView(PowerPointApplication& application, ppt::NormalPane pane)
     : application_(application), pane_(pane) {
     setObjectName(showsNotes() ? "notesPane" : "slidePane");
     setAttribute(Qt::WA_InputMethodEnabled);
+    paintOwnBackground(*viewport());
     if (showsNotes())
         return;
     setFrameShape(QFrame::NoFrame);

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
-#include <QToolBar>
 
 namespace velquin::standin {
 namespace {
@@ -77,15 +76,12 @@ PowerPointWindow::PowerPointWindow(PowerPointApplication& application)
 }
 
 void PowerPointWindow::buildToolBar() {
-    QToolBar* tools = addToolBar("工具");
-    tools->setMovable(false);
-    tools->addAction("新幻灯片", Qt::CTRL | Qt::Key_M, this, &PowerPointWindow::addSlide);
-    tools->addAction("保存", QKeySequence::Save, this, [this] {
+    addAction("新幻灯片", Qt::CTRL | Qt::Key_M, this, &PowerPointWindow::addSlide);
+    addAction("保存", QKeySequence::Save, this, [this] {
         if (presentation())
             save(*presentation());
     });
-    tools->addSeparator();
-    tools->addWidget(zoom_);
+    addToolRow(*this, actions(), zoom_);
     connect(zoom_, &QSpinBox::valueChanged, this, [this](int zoom) {
         if (presentation())
             presentation()->editor().setZoom(zoom);
@@ -115,8 +111,6 @@ void PowerPointWindow::refresh() {
         setWindowState(state == WindowState::Minimized   ? Qt::WindowMinimized
                        : state == WindowState::Maximized ? Qt::WindowMaximized
                                                          : Qt::WindowNoState);
-    if (application_.isVisible() && !isVisible())
-        setVisible(true);
     catchUpTimer_.start();
 }
 
@@ -131,6 +125,9 @@ Presentation* PowerPointWindow::presentation() const {
 }
 
 void PowerPointWindow::catchUp() {
+    // Shown only now, the window does not hold up the call that asked for it.
+    if (application_.isVisible() && !isVisible())
+        setVisible(true);
     if (Presentation* shown = presentation()) {
         setWindowTitle(QFileInfo(shown->fullName()).fileName() + (shown->isSaved() ? "" : " *") +
                        " - " + caption);

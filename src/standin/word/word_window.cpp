@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace velquin::standin {
@@ -44,19 +43,13 @@ WordWindow::WordWindow(WordApplication& application)
 }
 
 void WordWindow::buildToolBar() {
-    tools_ = addToolBar("工具");
-    tools_->setMovable(false);
-    // The window's own actions, so that their keys work while the tool bar is hidden.
-    tools_->addAction(
-        addAction("新建", QKeySequence::New, this, [this] { application_.addDocument(); }));
-    tools_->addAction(addAction("打开", QKeySequence::Open, this, &WordWindow::openDocument));
-    tools_->addAction(addAction("保存", QKeySequence::Save, this, [this] {
+    addAction("新建", QKeySequence::New, this, [this] { application_.addDocument(); });
+    addAction("打开", QKeySequence::Open, this, &WordWindow::openDocument);
+    addAction("保存", QKeySequence::Save, this, [this] {
         if (Document* document = application_.shownDocument())
             save(*document);
-    }));
-    tools_->addSeparator();
-
-    tools_->addWidget(zoom_);
+    });
+    tools_ = addToolRow(*this, actions(), zoom_);
     connect(zoom_, &QSpinBox::valueChanged, this, [this](int zoom) {
         if (Document* document = application_.shownDocument())
             document->setZoom(zoom);
@@ -83,9 +76,7 @@ ScreenPlace WordWindow::place() const {
 }
 
 void WordWindow::refresh() {
-    if (isVisible() != application_.appearance().visible)
-        setVisible(application_.appearance().visible);
-    if (isVisible())
+    if (isVisible() || application_.appearance().visible)
         catchUpTimer_.start();
 }
 
@@ -106,6 +97,8 @@ void WordWindow::catchUp() {
         zoom_->setValue(view.zoom);
     listDocuments();
     pages_->viewport()->setUpdatesEnabled(appearance.screenUpdating);
+    // Shown only now, the window is painted once, at the size that it has been given meanwhile.
+    setVisible(appearance.visible);
     pages_->refresh();
 }
 

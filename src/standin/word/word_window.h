@@ -47,7 +47,7 @@ private:
     PageView* pages_;
     QTabBar* tabs_;
     QSpinBox* zoom_;
-    QToolBar* tools_ = nullptr;
+    QWidget* tools_ = nullptr;
     QTimer catchUpTimer_; ///< Many changes in a row are shown once.
 };
 
