@@ -1,8 +1,7 @@
 #include "office/document_operations.h"
 
+#include "richtext/numbers.h"
 #include "richtext/rtf.h"
-
-#include <cmath>
 
 namespace velquin::office {
 namespace {
@@ -106,7 +105,7 @@ void insertWordField(const Caret& caret, const store::ProgramFolder& folder,
 }
 
 int centredPosition(double height) {
-    return static_cast<int>(std::nearbyint(pictureMiddleAboveBaseLine - height / 2));
+    return richtext::roundHalfEven(pictureMiddleAboveBaseLine - height / 2);
 }
 
 void insertCentredPicture(const Caret& caret, const QString& path) {

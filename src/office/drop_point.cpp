@@ -1,8 +1,9 @@
 #include "office/drop_point.h"
 
+#include "richtext/numbers.h"
+
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace velquin::office {
 
@@ -21,8 +22,8 @@ std::optional<QPointF> dropPointToPage(const Caret& caret, const DropPoint& drop
     const QPoint caretOnScreen = window.getPoint(start).topLeft();
     const int zoom = window.activePane().view().zoom().percentage();
     const QPointF caretOnPage(
-        std::nearbyint(start.information(word::Information::HorizontalPositionOnPage)),
-        std::nearbyint(start.information(word::Information::VerticalPositionOnPage)));
+        richtext::roundHalfEven(start.information(word::Information::HorizontalPositionOnPage)),
+        richtext::roundHalfEven(start.information(word::Information::VerticalPositionOnPage)));
     return caretOnPage + distanceInView(drop, caretOnScreen, zoom);
 }
 
