@@ -70,7 +70,8 @@ void RunningPosition::place(const AddShape& add, const Placing& placing,
 }
 
 void RunningPosition::finishLine(const ppt::Shape& box, double slideWidth) {
-    int iCurLeft = roundHalfEven(iNextLeft + box.width());
+    // From the box's own left: a line that went on in the box of an earlier one has been counted.
+    int iCurLeft = roundHalfEven(box.left() + box.width());
     int iCurTop = iNextTop;
     if (iCurLeft > slideWidth) {
         iCurLeft = margin;

@@ -62,6 +62,15 @@ TEST_F(LineText, FillsARowAcrossSlidesAndThenStartsTheNext) {
     EXPECT_EQ(box(1).topLeft(), QPointF(50, qRound(box(0).bottom())));
 }
 
+TEST_F(LineText, GoesOnPastABoxThatSeveralLinesHaveFilled) {
+    enter("abc");
+    enter("def");
+    editor().unselect();
+    enter("g");
+    ASSERT_EQ(slideShapes().size(), 2);
+    EXPECT_EQ(box(1).topLeft(), QPointF(qRound(box(0).right()), 50));
+}
+
 TEST_F(LineText, KeepsItsSignsWhereTheyAreNoMarkup) {
     enter("a<b=c@{PAGE}[d]");
     enter("[]");
