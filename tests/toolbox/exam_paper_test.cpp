@@ -48,6 +48,19 @@ TEST_F(ExamPaper, PresetsSetUpPageColumnsAndFooterWhateverWasThere) {
     EXPECT_EQ(standinDocument().view().secondPane, word::SpecialPane::None);
 }
 
+TEST_F(ExamPaper, TheThreeColumnFooterIsCentredBeforeItsEntryGoesIn) {
+    const QRegularExpression footerSteps("ParagraphFormat.Alignment=|AutoTextEntry.Insert");
+    for (const auto& [item, steps] :
+         {std::pair{"m_pb_83", QStringList{"ParagraphFormat.Alignment=", "AutoTextEntry.Insert"}},
+          std::pair{"m_pb_82",
+                    QStringList{"AutoTextEntry.Insert", "ParagraphFormat.Alignment="}}}) {
+        SCOPED_TRACE(item);
+        backend.reset();
+        choose(item);
+        EXPECT_EQ(backend.calls().filter(footerSteps), steps);
+    }
+}
+
 TEST_F(ExamPaper, TextRunsThroughTheColumnsAndStaysInItsCell) {
     choose("m_pb_82");
     setBody("x|");

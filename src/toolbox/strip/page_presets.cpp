@@ -60,6 +60,7 @@ constexpr PagePreset layout8KThreeColumns{.name = "m_pb_83",
                                           .columns = 3,
                                           .columnWidth = 9,
                                           .footerEntry = threeColumnFooterEntry,
+                                          .centresBeforeEntry = true,
                                           .start = SectionStart::Continuous};
 
 double points(double centimetres) {
@@ -113,25 +114,39 @@ bool mayHold(Test test) {
     return holds;
 }
 
+/// How firmly a view other than print layout is left.
+enum class ViewCheck {
+    Strict,  ///< Every other view.
+    Lenient, ///< Only the normal and the outline view.
+};
+
 /// Columns and footers can be worked on only there.
-void showPrintLayout(const word::Window& window) {
-    constexpr auto printLayout = word::ViewType::PrintLayout;
+void showPrintLayout(const word::Window& window, ViewCheck check = ViewCheck::Strict) {
+    using enum word::ViewType;
     if (mayHold([&] { return window.view().splitSpecial() != word::SpecialPane::None; }))
         attempt([&] { window.panes().item(2).close(); });
-    if (mayHold([&] { return window.activePane().view().type() != printLayout; }))
-        attempt([&] { window.activePane().view().setType(printLayout); });
+    if (mayHold([&] {
+            const word::ViewType type = window.activePane().view().type();
+            return check == ViewCheck::Strict ? type != PrintLayout
+                                              : type == Normal || type == Outline;
+        }))
+        attempt([&] { window.activePane().view().setType(PrintLayout); });
 }
 
 void fillFooter(office::WordSession& session, const word::Selection& footer,
-                const char* entryName) {
+                const PagePreset& preset) {
     footer.wholeStory();
-    if (!entryName)
+    if (!preset.footerEntry)
         return footer.remove();
+    const auto centre = [&] { footer.paragraphFormat().setAlignment(word::Alignment::Center); };
+    if (preset.centresBeforeEntry)
+        attempt(centre);
     attempt([&] {
-        if (const auto entry = session.findAutoTextEntry(entryName))
+        if (const auto entry = session.findAutoTextEntry(preset.footerEntry))
             entry->insert(footer.range());
     });
-    footer.paragraphFormat().setAlignment(word::Alignment::Center);
+    if (!preset.centresBeforeEntry)
+        centre();
 }
 
 void setUp(office::WordSession& session, const word::Document& document, const PagePreset& preset) {
@@ -148,11 +163,10 @@ void setUp(office::WordSession& session, const word::Document& document, const P
     } else {
         setPage(page, preset);
         arrangeColumns();
-        showPrintLayout(window);
+        showPrintLayout(window, ViewCheck::Lenient);
     }
-    editPageFooter(window, word::SeekView::CurrentPageFooter, [&](const word::Selection& footer) {
-        fillFooter(session, footer, preset.footerEntry);
-    });
+    editPageFooter(window, word::SeekView::CurrentPageFooter,
+                   [&](const word::Selection& footer) { fillFooter(session, footer, preset); });
 }
 
 } // namespace

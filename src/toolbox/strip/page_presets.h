@@ -18,6 +18,7 @@ struct PagePreset {
     int columns = 1;
     double columnWidth = 0;
     const char* footerEntry = nullptr; ///< Without one, the footer is emptied.
+    bool centresBeforeEntry = false;   ///< Centres the footer's paragraph, then inserts its entry.
     word::SectionStart start = word::SectionStart::NewPage;
     int linesPerPage = 0; ///< 0 leaves it as it is.
     bool freezesScreen = true;
