@@ -41,10 +41,9 @@ int SlideDropTarget::zoom() {
 }
 
 void SlideDropTarget::placeTermPicture(const QByteArray& picture, const Drop& drop) {
-    // The picture's corner lands by the cursor, at whichever corner the ghost was held.
-    const QPoint offset = widgets::anchorOffset(widgets::Anchor::TopLeft, drop.ghostSize);
+    // The picture lands where its ghost was, as it does on the page.
     const ppt::DocumentWindow window = powerPoint_.activateSlidePane();
-    if (const std::optional<QPointF> corner = dropPointToSlide(window, drop.pointAt(offset))) {
+    if (const std::optional<QPointF> corner = dropPointToSlide(window, drop.point())) {
         const QString path = folder_.writeScratch(store::Scratch::Picture, picture);
         placePictureOnSlide(currentSlideShapes(window), path, *corner, ppt::Link::No);
     }

@@ -32,23 +32,29 @@ protected:
     SlideMaterialTarget items{powerPoint, session};
 };
 
-TEST_F(SlideDrops, ATermPictureLandsByTheCursorAtAnyZoomAndScaling) {
+TEST_F(SlideDrops, ATermPictureLandsUnderItsGhostAtAnyZoomAndScaling) {
+    using enum widgets::Anchor;
+    // The ghost is 50 by 20 points, held 2.5 points inside its bottom-right corner, or the
+    // library's 5 points inside its top-left.
     const struct {
         int zoom;
         double scale;
         QPoint pixels;
+        widgets::Anchor anchor;
         QPointF corner;
-    } cases[] = {{100, 1, {400, 200}, {295, 145}},
-                 {50, 1, {400, 200}, {590, 290}},
-                 {100, 2, {400, 200}, {145, 70}},
-                 {100, 1, {0, 0}, {-5, -5}},
-                 {100, 1, {2000, 1000}, {1495, 745}}};
-    for (const auto& [zoom, scale, pixels, corner] : cases) {
+    } cases[] = {{100, 1, {400, 200}, BottomRight, {252.5, 132.5}},
+                 {50, 1, {400, 200}, BottomRight, {505, 265}},
+                 {100, 2, {400, 200}, BottomRight, {102.5, 57.5}},
+                 {100, 1, {0, 0}, BottomRight, {-47.5, -17.5}},
+                 {100, 1, {2000, 1000}, BottomRight, {1452.5, 732.5}},
+                 {100, 1, {400, 200}, TopLeft, {295, 145}}};
+    for (const auto& [zoom, scale, pixels, anchor, corner] : cases) {
         editor().setZoom(zoom);
         widgets::Drop drop = dropAt(pixels);
         drop.cursor.scale = scale;
+        drop.anchor = anchor;
         drops.placeTermPicture(picture(), drop);
-        EXPECT_EQ(slideShapes().back()->box, QRectF(corner, QSizeF(60, 30)));
+        EXPECT_EQ(slideShapes().back()->box, QRectF(corner, QSizeF(60, 30))) << zoom << int(anchor);
     }
 }
 
