@@ -8,13 +8,17 @@
 #include <QPainter>
 
 namespace velquin::widgets {
+namespace {
 
+/// The label after this one in a run such as A', B', C' or 0, 1, 2; nothing after Z, z and 9.
 std::optional<QString> nextDynamicLabel(QString label) {
     if (label.isEmpty() || QStringView(u"Zz9").contains(label.front()))
         return std::nullopt;
     ++label.front().unicode();
     return label;
 }
+
+} // namespace
 
 LabelPlacement::LabelPlacement(DropTarget& target)
     : DragGhost("frmInTxt", Anchor::BottomRight, Trigger::Press), target_(target) {

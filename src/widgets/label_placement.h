@@ -5,9 +5,6 @@
 
 namespace velquin::widgets {
 
-/// The label after this one in a run such as A', B', C' or 0, 1, 2; nothing after Z, z and 9.
-std::optional<QString> nextDynamicLabel(QString label);
-
 /// `frmInTxt`, the ghost of a short text: it follows the cursor until a left press on it places
 /// the text on the target, or a right click puts it away.
 class LabelPlacement : public DragGhost {
