@@ -61,14 +61,15 @@ void DocumentDropTarget::placeTermPicture(const QByteArray& picture, const Drop&
     const std::optional<QPointF> position = office::dropPointToPage(caret, drop.point());
     if (!position)
         return;
-    const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
     // The document is there, so asking the user to open one would be no help from here on.
     attempt([&] {
+        // The view is scrolled back before Word shows it again, so that it does not jump.
+        const auto frozen = office::freezeScreen(caret.application);
+        const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
         office::deselect(caret.selection);
         if (!office::canAnchorShape(caret.selection))
             return;
         const QString path = session_.folder().writeScratch(store::Scratch::Picture, picture);
-        const auto frozen = office::freezeScreen(caret.application);
         placePictureOnPage(caret, path, *position);
     });
 }

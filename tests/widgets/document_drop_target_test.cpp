@@ -60,6 +60,21 @@ TEST_F(DocumentDrop, ALabelBecomesATextBoxAndAddsNoParagraph) {
     EXPECT_EQ(body().remove("⚓"), "abc");
 }
 
+TEST_F(DocumentDrop, ScrollsBackBeforeWordShowsTheResult) {
+    const std::function<void()> placings[] = {[this] { dropPicture(nearSelection()); },
+                                              [this] {
+                                                  target.placeLabel({"A", 9}, nearSelection());
+                                              }};
+    for (const auto& place : placings) {
+        backend.reset();
+        place();
+        const QStringList& calls = backend.calls();
+        ASSERT_TRUE(calls.contains("Window.VerticalPercentScrolled="));
+        EXPECT_LT(calls.lastIndexOf("Window.VerticalPercentScrolled="),
+                  calls.lastIndexOf("Application.ScreenUpdating="));
+    }
+}
+
 TEST_F(DocumentDrop, BesideWordsWindowNothingHappensAndWithoutADocumentItFails) {
     const Drop beside{{{-500, -500}}, {350, 200}};
     dropPicture(beside);
