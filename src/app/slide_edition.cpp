@@ -11,7 +11,7 @@
 #include "slides/slide_line_target.h"
 #include "slides/slide_material_target.h"
 #include "slides/slide_strip_target.h"
-#include "terms/term_target.h"
+#include "slides/slide_term_target.h"
 #include "widgets/guarded.h"
 #include "widgets/icon.h"
 #include "widgets/look.h"
@@ -54,7 +54,7 @@ public:
     graphs::GraphTarget& graphTarget() override { return graph_; }
     materials::MaterialTarget& materialTarget() override { return material_; }
     std::unique_ptr<terms::TermTarget> makeTermTarget(widgets::RichBox& txtInput) override {
-        return std::make_unique<terms::LineTermTarget>(txtInput);
+        return std::make_unique<slides::SlideTermTarget>(txtInput);
     }
 
 private:

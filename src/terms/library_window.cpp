@@ -94,6 +94,9 @@ void frmTh::connectRow(LibraryRow& row, TermTarget& target) {
         m_import->popUpFor(row, column, import_.bImportMode());
     });
     connect(&row, &LibraryRow::doubleClicked, this, guarded([&row, &target](Column column) {
+        // A blank row would only take away what the user has selected.
+        if (!row.term())
+            return;
         attempt([&] {
             if (column == Column::Shortcut)
                 target.putShortcut(row.txtQk->text(), row.rtfTxtVis->content());

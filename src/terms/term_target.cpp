@@ -2,7 +2,6 @@
 
 #include "office/document_operations.h"
 #include "office/word_session.h"
-#include "widgets/rich_box.h"
 
 namespace velquin::terms {
 
@@ -10,14 +9,6 @@ void DocumentTermTarget::putTerm(const richtext::RichText& term) {
     // An empty term would only take away what the user has selected.
     if (!term.isEmpty())
         office::insertRtfViaFile(office::Caret(session_.activeDocument()), session_.folder(), term);
-}
-
-void LineTermTarget::putTerm(const richtext::RichText& term) {
-    line_.replaceSelection(term);
-}
-
-void LineTermTarget::putShortcut(const QString& shortcut, const richtext::RichText&) {
-    line_.replaceSelection(richtext::RichText(shortcut));
 }
 
 } // namespace velquin::terms

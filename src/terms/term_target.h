@@ -5,9 +5,6 @@
 namespace velquin::office {
 class WordSession;
 }
-namespace velquin::widgets {
-class RichBox;
-}
 
 namespace velquin::terms {
 
@@ -33,18 +30,6 @@ public:
 
 private:
     office::WordSession& session_;
-};
-
-/// Puts the content of the clicked box in place of the input line's selection.
-class LineTermTarget final : public TermTarget {
-public:
-    explicit LineTermTarget(widgets::RichBox& txtInput) : line_(txtInput) {}
-
-    void putTerm(const richtext::RichText& term) override;
-    void putShortcut(const QString& shortcut, const richtext::RichText&) override;
-
-private:
-    widgets::RichBox& line_;
 };
 
 } // namespace velquin::terms

@@ -1,4 +1,5 @@
 #include "richtext/notation.h"
+#include "store/connection.h"
 #include "support/shape_view.h"
 #include "terms/library_fixture.h"
 #include "widgets/messages.h"
@@ -37,15 +38,29 @@ TEST_F(Output, ADoubleClickOnEitherBoxWritesTheTermAsItStands) {
     EXPECT_EQ(bodyWithSelection(), "aH_{2}OCO_{23}|b");
 }
 
-TEST_F(Output, TheLineAsTargetGetsTheClickedBoxAtItsSelection) {
-    widgets::RichBox line("txtInput");
-    line.setContent(richtext::RichText(u"abc"));
-    line.select(1, 1);
-    LineTermTarget target(line);
-    window = std::make_unique<frmTh>(data.cnDB, target, dropTarget, nullptr);
+TEST_F(Output, AnotherTargetGetsTheClickedBoxAsItStandsAndNothingOfABlankRow) {
+    struct : TermTarget {
+        void putTerm(const richtext::RichText& term) override { put << richtext::toNotation(term); }
+        void putShortcut(const QString& shortcut, const richtext::RichText& term) override {
+            put << shortcut + '|' + richtext::toNotation(term);
+        }
+        QStringList put;
+    } target;
+    const auto openOn = [&] {
+        window = std::make_unique<frmTh>(data.cnDB, target, dropTarget, nullptr);
+    };
+    openOn();
     doubleClick(1);
+    QTest::keyClick(row(0).txtQk, Qt::Key_End);
+    QTest::keyClicks(row(0).txtQk, "x");
     QTest::mouseDClick(row(0).txtQk, Qt::LeftButton);
-    EXPECT_EQ(richtext::toNotation(line.content()), "aH_{2}OCO2c");
+    EXPECT_EQ(target.put, (QStringList{"H_{2}O", "CO2x|CO_{2}"}));
+
+    data.cnDB.own().execute({"DELETE FROM yuansu"});
+    openOn();
+    doubleClick(0);
+    QTest::mouseDClick(row(0).txtQk, Qt::LeftButton);
+    EXPECT_EQ(target.put.size(), 2);
     window.reset();
 }
 
