@@ -148,8 +148,9 @@ void TermPage::paintHighlight(bool shown) {
 void TermPage::pickCandidate(int index) {
     // A copy, since the line's change starts the next search.
     const richtext::RichText term = rsCandidates.value(index).txtVisible;
+    // The highlight stays where it is, since Enter still writes that term.
     if (term.plainText().trimmed().isEmpty())
-        return paintHighlight(false);
+        return;
     iIMENum = index;
     paintHighlight(true);
     emit picked(term);

@@ -74,6 +74,8 @@ TEST_F(Toolbox, SearchesOnTheTermPageOnlyAndPagesWithinTheMatches) {
     click("cmdPage_0");
     click("cmdPage_0");
     EXPECT_EQ(candidates(), "*H6,H7,,,,");
+    QTest::mouseClick(control<widgets::RichBox>("rtfTxtVis_3").viewport(), Qt::LeftButton);
+    EXPECT_EQ(candidates(), "*H6,H7,,,,");
     showTab(0);
     EXPECT_TRUE(window.highlightedTerm().isEmpty());
 
