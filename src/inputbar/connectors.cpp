@@ -13,7 +13,7 @@ QByteArray Connectors::renderConditionPicture(const InlineCondition& condition) 
     if (!settings.bConnectorAsPic)
         return drawBitmap(condition, documentDrawnMetrics);
 
-    copyFromTemplate(condition, documentTemplateMetrics);
+    fillTemplate(condition, documentTemplateMetrics);
     const QByteArray metafile = richtext::clipboard::metafile();
     if (metafile.isEmpty())
         throw Failure("Word has not copied the connector as a picture.");
@@ -35,9 +35,13 @@ QByteArray Connectors::drawBitmap(const InlineCondition& condition, const DrawnM
 
 void Connectors::copyFromTemplate(const InlineCondition& condition,
                                   const TemplateMetrics& metrics) {
+    fillTemplate(condition, metrics);
+    emit rendered();
+}
+
+void Connectors::fillTemplate(const InlineCondition& condition, const TemplateMetrics& metrics) {
     template_.copyToClipboard(dressed(condition), metrics);
     style_ = condition.style;
-    emit rendered();
 }
 
 QString Connectors::saveForOffice(const QByteArray& picture) const {

@@ -50,6 +50,8 @@ signals:
     void rendered();
 
 private:
+    /// Leaves the connector on the clipboard, and tells nobody yet.
+    void fillTemplate(const InlineCondition& condition, const TemplateMetrics& metrics);
     Connector dressed(const InlineCondition& condition) const;
 
     const store::ProgramFolder& folder_;

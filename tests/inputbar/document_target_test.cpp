@@ -3,6 +3,7 @@
 #include "store/starter_terms.h"
 
 #include <QDir>
+#include <QSignalSpy>
 
 namespace velquin::inputbar {
 namespace {
@@ -108,8 +109,11 @@ TEST_F(DocumentOutput, WritesAHugeLineWhole) {
 
 TEST_F(DocumentOutput, TheTemplateDocumentNeverTakesTheUsersText) {
     connectors.settings.bConnectorAsPic = true;
+    // Each picture is shown once in the designer, and only once it has been read.
+    const QSignalSpy shown(&connectors, &Connectors::rendered);
     enter("a<MnO_{2} 4△>b<c 3>");
     EXPECT_EQ(body(), "a▣b▣");
+    EXPECT_EQ(shown.count(), 2);
     EXPECT_TRUE(richtext::isMetafile(store::readFile(folder.file("a.wmf"))));
     EXPECT_EQ(standinWord().documents().size(), 2);
 
