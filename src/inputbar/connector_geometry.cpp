@@ -53,8 +53,7 @@ QList<PlacedText> place(const RichText& text, const Format& font, const Row& row
     return placed;
 }
 
-} // namespace
-
+/// The strokes of a style, from x = 0 to `width`, with the first rule at `y`.
 QList<QLineF> connectorStrokes(ConnectorStyle style, double width, double y,
                                const DrawnMetrics& metrics) {
     const double secondY = y + metrics.ruleGap;
@@ -73,6 +72,8 @@ QList<QLineF> connectorStrokes(ConnectorStyle style, double width, double y,
     }
     return {rule};
 }
+
+} // namespace
 
 ConnectorLayout layOutConnector(const Connector& connector, const DrawnMetrics& metrics,
                                 const MeasureText& measure) {

@@ -62,10 +62,6 @@ struct ConnectorLayout {
     QList<PlacedText> texts;
 };
 
-/// The strokes of a style, from x = 0 to `width`, with the first rule at `y`.
-QList<QLineF> connectorStrokes(ConnectorStyle style, double width, double y,
-                               const DrawnMetrics& metrics);
-
 ConnectorLayout layOutConnector(const Connector& connector, const DrawnMetrics& metrics,
                                 const MeasureText& measure);
 
