@@ -88,6 +88,18 @@ QList<qsizetype> closingBrackets(QStringView text) {
     return closers;
 }
 
+qsizetype closingBracket(QStringView text, qsizetype open) {
+    // Brackets before the "[" do not matter: whatever they open stays open behind it.
+    qsizetype depth = 0;
+    for (qsizetype at = open; at < text.size(); ++at) {
+        if (text[at] == '[')
+            ++depth;
+        else if (text[at] == ']' && --depth == 0)
+            return at;
+    }
+    return noPosition;
+}
+
 QString bracketToEQ(QStringView group) {
     return Conversion(group).code();
 }

@@ -10,6 +10,8 @@ constexpr qsizetype noPosition = -1;
 
 /// For each "[" of the text, the position of the "]" that closes it; `noPosition` everywhere else.
 QList<qsizetype> closingBrackets(QStringView text);
+/// The position of the "]" that closes the "[" at `open`, or `noPosition`.
+qsizetype closingBracket(QStringView text, qsizetype open);
 
 /// The code of a bracket group, without the "EQ ". Every plain character stands in it once, in
 /// order; brackets without a partner count as plain.

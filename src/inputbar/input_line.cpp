@@ -166,13 +166,26 @@ void InputLine::writeOut() {
     const RichText text = content();
     if (!text.isEmpty() || engine_.dialect().clearsHint)
         showHint({});
+    // What has arrived at the line's start leaves it in one go: a long line taken away piece by
+    // piece would be laid out anew for each piece.
+    int arrived = 0;
+    const auto leave = [&] {
+        if (arrived > 0)
+            replace(0, std::exchange(arrived, 0), {});
+    };
     OutputResult result{};
     const auto outcome = widgets::outcomeOf([&] {
         const QScopedValueRollback busy(writing_, true);
-        result = writeLine(text, target_, [this](qsizetype start, qsizetype count) {
+        result = writeLine(text, target_, [&](qsizetype start, qsizetype count) {
+            if (start == 0) {
+                arrived += int(count);
+                return;
+            }
+            leave();
             replace(int(start), int(count), {});
         });
     });
+    leave();
     select(length());
 
     if (outcome != widgets::Outcome::Done)

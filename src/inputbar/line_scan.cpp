@@ -28,7 +28,7 @@ ConnectorStyle styleOf(QChar digit) {
 class Scan {
 public:
     Scan(const RichText& line, const ScanOptions& options)
-        : line_(line), options_(options), text_(line.plainText()), closers_(closingBrackets(text_)),
+        : line_(line), options_(options), text_(line.plainText()),
           lastBracket_(text_.lastIndexOf(']')), lastAngle_(text_.lastIndexOf('>')) {}
 
     Token firstToken() const {
@@ -74,11 +74,12 @@ private:
         const QStringView group = rest.first(lastBracket_ - start + 1);
         switch (kindOf(group)) {
         case GroupKind::None: return plain(start, rest.size());
-        case GroupKind::Blank:
+        case GroupKind::Blank: {
             // A blank drops what follows its "_", so it must not reach to the last "]" as well.
-            return closers_[start] == noPosition
-                       ? plain(start, 1)
-                       : convert(start, rest.first(closers_[start] - start + 1));
+            const qsizetype closer = closingBracket(text_, start);
+            return closer == noPosition ? plain(start, 1)
+                                        : convert(start, rest.first(closer - start + 1));
+        }
         default: return convert(start, group);
         }
     }
@@ -122,7 +123,6 @@ private:
     const RichText& line_;
     ScanOptions options_;
     QString text_;
-    QList<qsizetype> closers_;
     qsizetype lastBracket_;
     qsizetype lastAngle_;
 };

@@ -107,6 +107,16 @@ TEST_F(DocumentOutput, WritesAHugeLineWhole) {
     EXPECT_EQ(body(), text);
 }
 
+TEST_F(DocumentOutput, ALineOfManyPiecesLeavesTheLineAtOnce) {
+    // Taken away piece by piece, a long line is laid out anew for each piece.
+    int changes = 0;
+    QObject::connect(&line, &QTextEdit::textChanged, [&] { ++changes; });
+    enter(QString("[2_]").repeated(2500));
+    EXPECT_EQ(body(), QString(5000, '_'));
+    EXPECT_EQ(lineText(), "");
+    EXPECT_LE(changes, 3);
+}
+
 TEST_F(DocumentOutput, TheTemplateDocumentNeverTakesTheUsersText) {
     connectors.settings.bConnectorAsPic = true;
     // Each picture is shown once in the designer, and only once it has been read.
