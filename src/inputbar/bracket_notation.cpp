@@ -13,6 +13,19 @@ QString switchFor(QChar bar) {
     return bar == '/' ? "\\F(" : "\\r(";
 }
 
+/// For each "[" of the text, the position of the "]" that closes it; `noPosition` everywhere else.
+QList<qsizetype> closingBrackets(QStringView text) {
+    QList<qsizetype> closers(text.size(), noPosition);
+    QList<qsizetype> open;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == '[')
+            open.append(at);
+        else if (text[at] == ']' && !open.isEmpty())
+            closers[open.takeLast()] = at;
+    }
+    return closers;
+}
+
 /// The code keeps the order of the group, so each character is rewritten where it stands. That
 /// needs no recursion, however deep the brackets are.
 class Conversion {
@@ -75,18 +88,6 @@ private:
 };
 
 } // namespace
-
-QList<qsizetype> closingBrackets(QStringView text) {
-    QList<qsizetype> closers(text.size(), noPosition);
-    QList<qsizetype> open;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] == '[')
-            open.append(at);
-        else if (text[at] == ']' && !open.isEmpty())
-            closers[open.takeLast()] = at;
-    }
-    return closers;
-}
 
 qsizetype closingBracket(QStringView text, qsizetype open) {
     // Brackets before the "[" do not matter: whatever they open stays open behind it.

@@ -8,8 +8,6 @@ namespace velquin::inputbar {
 
 constexpr qsizetype noPosition = -1;
 
-/// For each "[" of the text, the position of the "]" that closes it; `noPosition` everywhere else.
-QList<qsizetype> closingBrackets(QStringView text);
 /// The position of the "]" that closes the "[" at `open`, or `noPosition`.
 qsizetype closingBracket(QStringView text, qsizetype open);
 

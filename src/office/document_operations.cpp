@@ -3,6 +3,8 @@
 #include "richtext/numbers.h"
 #include "richtext/rtf.h"
 
+#include <functional>
+
 namespace velquin::office {
 namespace {
 
@@ -51,8 +53,18 @@ void setTypingFont(const Caret& caret) {
     attempt([&] { caret.selection.font().setName("宋体"); });
 }
 
-QString saveRichText(const store::ProgramFolder& folder, const richtext::RichText& text) {
-    return folder.writeScratch(store::Scratch::RichText, richtext::writeRtf(text));
+/// Inserts the text by way of the scratch file "r", then finishes it. If either fails, all that was
+/// written is taken back.
+void insertScratchFile(const Caret& caret, const store::ProgramFolder& folder,
+                       const richtext::RichText& text,
+                       const std::function<void(const Written&)>& finish) {
+    const QString path = folder.writeScratch(store::Scratch::RichText, richtext::writeRtf(text));
+    const Written written(caret.selection);
+    caret.selection.insertFile(path);
+    Restore undo([&] { written.takeBack(); });
+    written.dropParagraphMarkAfter(text.size());
+    finish(written);
+    undo.dismiss();
 }
 
 /// The code is selected when this is called.
@@ -74,12 +86,7 @@ Caret::Caret(const word::Document& in)
 
 void insertRtfViaFile(const Caret& caret, const store::ProgramFolder& folder,
                       const richtext::RichText& text) {
-    const QString path = saveRichText(folder, text);
-    const Written written(caret.selection);
-    caret.selection.insertFile(path);
-    Restore undo([&] { written.takeBack(); });
-    written.dropParagraphMarkAfter(text.size());
-    undo.dismiss();
+    insertScratchFile(caret, folder, text, [](const Written&) {});
     setTypingFont(caret);
 }
 
@@ -94,14 +101,10 @@ void insertWordField(const Caret& caret, const QString& code) {
 
 void insertWordField(const Caret& caret, const store::ProgramFolder& folder,
                      const richtext::RichText& code, UpdateField update) {
-    const QString path = saveRichText(folder, code);
-    const Written written(caret.selection);
-    caret.selection.insertFile(path);
-    Restore undo([&] { written.takeBack(); });
-    written.dropParagraphMarkAfter(code.size());
-    written.select();
-    turnIntoField(caret, written, update);
-    undo.dismiss();
+    insertScratchFile(caret, folder, code, [&](const Written& written) {
+        written.select();
+        turnIntoField(caret, written, update);
+    });
 }
 
 int centredPosition(double height) {
