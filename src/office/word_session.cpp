@@ -1,5 +1,7 @@
 #include "office/word_session.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -182,14 +184,26 @@ word::Document WordSession::showNewDocument() {
     return application.documents().add();
 }
 
+// The other edition may be starting for the first time as well, and fill its new "user.dot" at
+// once. So each template is made aside, and takes its name only if there is none yet.
 void WordSession::makeMissingTemplates(const word::Document& current) {
     for (const QString& path : {folder_.userTemplate(), folder_.addInTemplate()}) {
         if (QFileInfo::exists(path))
             continue;
-        const word::Document empty = current.application().documents().addHidden();
-        const Restore reactivate([&] { current.activate(); });
-        const Restore close([&] { empty.closeUnsaved(); });
-        empty.saveAs(path, word::SaveFormat::Template);
+        const QFileInfo file(path);
+        const QString draft = folder_.file(
+            QString("%1-%2.%3")
+                .arg(file.completeBaseName(), QString::number(QCoreApplication::applicationPid()),
+                     file.suffix()));
+        const Restore tidy([&] { QFile::remove(draft); });
+        {
+            const word::Document empty = current.application().documents().addHidden();
+            const Restore reactivate([&] { current.activate(); });
+            // Word holds the file while the document is open.
+            const Restore close([&] { empty.closeUnsaved(); });
+            empty.saveAs(draft, word::SaveFormat::Template);
+        }
+        store::moveIntoPlace(draft, path);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "store/program_folder.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace velquin::store {
@@ -32,6 +33,21 @@ QByteArray readFile(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         throw FileError(QString("无法读取文件 %1：%2").arg(path, file.errorString()));
     return bytes;
+}
+
+bool moveIntoPlace(const QString& draft, const QString& path) {
+    // A rename that fails may fall back on copying over whatever has come meanwhile, so the other
+    // edition waits while the name is looked at and taken.
+    constexpr int staleLockMs = 10'000;
+    QLockFile lock(path + ".lock");
+    lock.setStaleLockTime(staleLockMs);
+    if (!lock.tryLock(2 * staleLockMs))
+        throw FileError(QString("无法写入文件 %1").arg(path));
+    if (QFile::exists(path))
+        return false;
+    if (!QFile::rename(draft, path))
+        throw FileError(QString("无法写入文件 %1").arg(path));
+    return true;
 }
 
 QString ProgramFolder::path() const {

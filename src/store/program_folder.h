@@ -15,6 +15,9 @@ public:
 void writeFile(const QString& path, const QByteArray& bytes);
 /// Throws FileError.
 QByteArray readFile(const QString& path);
+/// Gives the complete file `draft` the name `path`, unless a file has that name already, as when
+/// another program has just made it. Returns whether it took the name. Throws FileError.
+bool moveIntoPlace(const QString& draft, const QString& path);
 
 /// The files through which content travels to Office. Each use overwrites them.
 enum class Scratch {

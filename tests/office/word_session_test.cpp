@@ -45,6 +45,24 @@ TEST_F(Session, OnlyAddsTheEntriesThatTheUserTemplateLacks) {
     EXPECT_FALSE(session.findAutoTextEntry("丙"));
 }
 
+// Two editions that start for the first time at once: the other makes "user.dot" and fills it
+// while this one is still making its own empty one.
+TEST_F(Session, KeepsTheUserTemplateThatTheOtherEditionMadeMeanwhile) {
+    session.completeUserTemplate({entry("甲", "老师的")});
+    const QByteArray filled = store::readFile(folder.userTemplate());
+    QTemporaryDir newDirectory;
+    const store::ProgramFolder newFolder(newDirectory.path());
+    backend.beforeMember("Document.SaveAs", [&] {
+        if (!QFileInfo::exists(newFolder.userTemplate()))
+            store::writeFile(newFolder.userTemplate(), filled);
+    });
+
+    WordSession late(backend, newFolder);
+    late.start();
+    EXPECT_TRUE(late.findAutoTextEntry("甲"));
+    EXPECT_EQ(QDir(newFolder.path()).entryList(QDir::Files), QStringList({"tbrl.dot", "user.dot"}));
+}
+
 TEST_F(Session, FindsWordAndTheTemplateAgainAfterTheUserClosedThem) {
     session.completeUserTemplate({entry("甲", "内容")});
     closeDocuments();

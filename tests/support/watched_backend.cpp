@@ -68,7 +68,14 @@ void WatchedBackend::failMember(const QString& call) {
     lastCallFails_ = [this, call] { return calls_.last() == call; };
 }
 
+void WatchedBackend::beforeMember(const QString& call, std::function<void()> action) {
+    actionCall_ = call;
+    action_ = std::move(action);
+}
+
 void WatchedBackend::pass(const QString& call) {
+    if (action_ && call == actionCall_)
+        action_();
     calls_.append(call);
     if (lastCallFails_ && lastCallFails_()) {
         hasFailed_ = true;

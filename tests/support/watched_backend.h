@@ -26,6 +26,9 @@ public:
     void failCall(int number);
     /// Resets, then fails every call of this name, as `calls()` spells it.
     void failMember(const QString& call);
+    /// Runs `action` each time before a call of this name passes, as another program might act
+    /// just then.
+    void beforeMember(const QString& call, std::function<void()> action);
     /// Whether a call has been made to fail since `reset()`.
     bool hasFailed() const { return hasFailed_; }
 
@@ -38,6 +41,8 @@ private:
     office::Backend& inner_;
     QStringList calls_;
     std::function<bool()> lastCallFails_;
+    QString actionCall_;
+    std::function<void()> action_;
     bool hasFailed_ = false;
 };
 
