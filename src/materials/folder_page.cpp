@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QTreeView>
 
+#include <utility>
+
 namespace velquin::materials {
 namespace {
 
@@ -68,7 +70,8 @@ void FolderPage::choose(const QString& folder) {
 }
 
 void FolderPage::refresh() {
-    if (!ExpTree->currentIndex().isValid())
+    // As the tab takes the focus, the tree makes its first folder the current one.
+    if (!std::exchange(opened_, true))
         showStockFolder();
     CheckFolder(folders_->filePath(ExpTree->currentIndex()), pages_.page);
 }

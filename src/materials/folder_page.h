@@ -42,6 +42,7 @@ private:
     QTreeView* ExpTree;      ///< The folder tree.
     QStringList lstFilePath; ///< The pictures of the folder last listed.
     store::PageQuery pages_{iPageSize};
+    bool opened_ = false; ///< Whether the pictures have been on show.
 };
 
 } // namespace velquin::materials

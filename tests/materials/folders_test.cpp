@@ -1,7 +1,10 @@
+#include "materials/category_tree.h"
 #include "materials/folder_page.h"
 #include "materials/library_fixture.h"
 #include "richtext/picture.h"
 #include "widgets/picture_cell.h"
+
+#include <QApplication>
 
 namespace velquin::materials {
 namespace {
@@ -42,6 +45,18 @@ TEST_F(Folders, PicturesAreListedByExtensionAndShownByContent) {
     showTab(1);
     EXPECT_EQ(shownCells(), 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// The focus goes with the tab to the folder tree, which then makes its first folder the current
+// one, before the tab is told that it is on show.
+TEST_F(Folders, TheStockFolderComesFirstAlsoWhenTheFocusMovesToTheTab) {
+    const QString path = write("a.png", plainPicture());
+    open();
+    QApplication::setActiveWindow(window.get());
+    tree().setFocus();
+    QCoreApplication::processEvents();
+    showTab(1);
+    EXPECT_EQ(cell(0).toolTip(), path);
 }
 
 TEST_F(Folders, APngCountsByItsPixelsWhateverItsResolution) {
