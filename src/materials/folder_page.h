@@ -22,7 +22,6 @@ public:
     /// The files of the page on show.
     QStringList files() const { return lstFilePath.mid(pages_.offset(), iPageSize); }
 
-    void choose(const QString& folder);
     /// Lists the chosen folder again, and stays as near to the page as it can.
     void refresh();
     void turnTo(int page);
@@ -31,6 +30,7 @@ signals:
     void filesChanged();
 
 private:
+    void choose(const QString& folder);
     void showStockFolder();
     void showAllFolders();
     /// Lists a folder at once, so nothing can come in between. One that cannot be read leaves the
