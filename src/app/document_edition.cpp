@@ -31,12 +31,7 @@ public:
         });
     }
 
-    inputbar::LineTarget& lineTarget() override { return line_; }
-    widgets::DropTarget& dropTarget() override { return drop_; }
-    toolbox::BuilderTarget& builderTarget() override { return builder_; }
-    toolbox::StripTarget& stripTarget() override { return strip_; }
-    graphs::GraphTarget& graphTarget() override { return graph_; }
-    materials::MaterialTarget& materialTarget() override { return material_; }
+    Targets targets() override { return {line_, drop_, builder_, strip_, graph_, material_}; }
     std::unique_ptr<terms::TermTarget> makeTermTarget(widgets::RichBox&) override {
         return std::make_unique<terms::DocumentTermTarget>(word_);
     }

@@ -46,12 +46,16 @@ public:
     /// Gives the edition's own buttons (0, 6, 9 and 10) their actions.
     virtual void connectTools(ToolStrip& tools) = 0;
 
-    virtual inputbar::LineTarget& lineTarget() = 0;
-    virtual widgets::DropTarget& dropTarget() = 0;
-    virtual toolbox::BuilderTarget& builderTarget() = 0;
-    virtual toolbox::StripTarget& stripTarget() = 0;
-    virtual graphs::GraphTarget& graphTarget() = 0;
-    virtual materials::MaterialTarget& materialTarget() = 0;
+    /// What the features write to, each as long-lived as the link.
+    struct Targets {
+        inputbar::LineTarget& line;
+        widgets::DropTarget& drop;
+        toolbox::BuilderTarget& builder;
+        toolbox::StripTarget& strip;
+        graphs::GraphTarget& graph;
+        materials::MaterialTarget& material;
+    };
+    virtual Targets targets() = 0;
     /// `txtInput` is the bar's line, which outlives the result.
     virtual std::unique_ptr<terms::TermTarget> makeTermTarget(widgets::RichBox& txtInput) = 0;
 };

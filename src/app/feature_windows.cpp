@@ -19,8 +19,8 @@ FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeL
                                frmGSh& bar)
     : session_(session), link_(link), bar_(bar),
       toolbox_(bar, [this, &edition] { return makeToolbox(edition); }),
-      graphs_([this] { return new graphs::frmDrawSin(link_.graphTarget()); }), materials_([this] {
-          return new materials::frmPic(session_.cnDB, session_.word, link_.materialTarget());
+      graphs_([this] { return new graphs::frmDrawSin(link_.targets().graph); }), materials_([this] {
+          return new materials::frmPic(session_.cnDB, session_.word, link_.targets().material);
       }),
       terms_(session, link, bar, [this] { return materials_.close() && bookmarks_.close(); }),
       bookmarks_([this] { return new frmUrl(session_.cnDB, [this] { return closeLibraries(); }); }),
@@ -41,9 +41,9 @@ FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeL
 FeatureWindows::~FeatureWindows() = default;
 
 toolbox::frmTools* FeatureWindows::makeToolbox(const Edition& edition) {
-    auto* window =
-        new toolbox::frmTools(session_.cnDB, session_.word, link_.dropTarget(),
-                              link_.builderTarget(), link_.stripTarget(), edition.palette);
+    const OfficeLink::Targets targets = link_.targets();
+    auto* window = new toolbox::frmTools(session_.cnDB, session_.word, targets.drop,
+                                         targets.builder, targets.strip, edition.palette);
     QObject::connect(window, &toolbox::frmTools::graphsWanted, window,
                      widgets::guarded([this] { graphs_.show(); }));
     return window;

@@ -80,7 +80,7 @@ void Program::showBar() {
         return store::Terms(session_->cnDB).expandShortcut(abbreviation);
     };
     bar_ = std::make_unique<frmGSh>(
-        edition_, new inputbar::InputLine(link_->lineTarget(), edition_.dialect, findTerm),
+        edition_, new inputbar::InputLine(link_->targets().line, edition_.dialect, findTerm),
         session_->connectors, storedSettings_);
     link_->connectTools(bar_->tools());
     connectBarCommands(*bar_, *session_);

@@ -33,7 +33,7 @@ bool TermWindows::close() {
 }
 
 frmTh* TermWindows::makeLibrary() {
-    auto* library = new frmTh(session_.cnDB, *target_, link_.dropTarget(),
+    auto* library = new frmTh(session_.cnDB, *target_, link_.targets().drop,
                               [this] { return list_.close() && closeOthers_(); });
     connect(library, &frmTh::lineWanted, &bar_, &frmGSh::focusLine);
     connect(library, &frmTh::fileSwitched, this,
