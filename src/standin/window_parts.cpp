@@ -22,6 +22,13 @@ word::WindowState stateOf(const QWidget& window) {
 
 } // namespace
 
+void setUpWindow(QMainWindow& window, const QString& name) {
+    window.setObjectName(name);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.setContextMenuPolicy(Qt::NoContextMenu);
+    window.resize(QSize(1000, 760).boundedTo(window.screen()->availableSize() * 0.9));
+}
+
 ScreenPlace screenPlaceOf(const QWidget& view) {
     // A screen's corner is the same in logical and physical pixels; the way from there is scaled.
     const double ratio = view.devicePixelRatioF();

@@ -5,6 +5,8 @@
 #include "standin/word/display.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <functional>
 
@@ -18,6 +20,19 @@ namespace velquin::standin {
 
 constexpr QColor deskColor{0xa9, 0xad, 0xb3};
 constexpr QColor selectionColor{0x33, 0x77, 0xdd, 0x55};
+
+/// Gives an application's window its name and its size at the start. It is not activated when
+/// shown, and has no context menu of its own.
+void setUpWindow(QMainWindow& window, const QString& name);
+/// Ends the application once the close event of its window is over: the application owns the
+/// window, which must outlive its own event.
+template <class Application>
+void quitAfterClosing(Application& application) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [running = application.weak_from_this()] {
+        if (const auto alive = running.lock())
+            alive->quit();
+    });
+}
 
 /// Where a view and its window are.
 ScreenPlace screenPlaceOf(const QWidget& view);

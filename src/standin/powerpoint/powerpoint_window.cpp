@@ -5,12 +5,10 @@
 #include "standin/window_parts.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 #include <QSpinBox>
 
 namespace velquin::standin {
@@ -53,9 +51,7 @@ PowerPointWindow::PowerPointWindow(PowerPointApplication& application)
       slide_(new PaneView(application, NormalPane::Slide)),
       notes_(new PaneView(application, NormalPane::Notes)),
       zoom_(newZoomBox(Editor::leastZoom, Editor::mostZoom)) {
-    setObjectName("standinPowerPoint");
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setContextMenuPolicy(Qt::NoContextMenu);
+    setUpWindow(*this, "standinPowerPoint");
     buildToolBar();
     buildThumbnails();
     notes_->setFixedHeight(notesHeight);
@@ -69,7 +65,6 @@ PowerPointWindow::PowerPointWindow(PowerPointApplication& application)
     grid->addWidget(notes_, 1, 1);
     setCentralWidget(centre);
     slide_->setFocus();
-    resize(QSize(1000, 760).boundedTo(screen()->availableSize() * 0.9));
 
     catchUpTimer_.setSingleShot(true);
     catchUpTimer_.callOnTimeout(this, &PowerPointWindow::catchUp);
@@ -176,11 +171,7 @@ void PowerPointWindow::closeEvent(QCloseEvent* event) {
             return event->ignore();
         application_.close(*open);
     }
-    // The application owns this window, which must outlive its own event.
-    QTimer::singleShot(0, QCoreApplication::instance(), [owner = application_.weak_from_this()] {
-        if (const auto running = owner.lock())
-            running->quit();
-    });
+    quitAfterClosing(application_);
 }
 
 } // namespace velquin::standin

@@ -5,9 +5,7 @@
 #include "standin/word/page_view.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -22,9 +20,7 @@ constexpr char fileFilter[] = "RTF 文档 (*.rtf *.doc)";
 WordWindow::WordWindow(WordApplication& application)
     : application_(application), pages_(new PageView(application)), tabs_(new QTabBar),
       zoom_(newZoomBox(ViewState::leastZoom, ViewState::mostZoom)) {
-    setObjectName("standinWord");
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setContextMenuPolicy(Qt::NoContextMenu);
+    setUpWindow(*this, "standinWord");
     buildToolBar();
     buildTabs();
 
@@ -36,7 +32,6 @@ WordWindow::WordWindow(WordApplication& application)
     column->addWidget(pages_);
     setCentralWidget(centre);
     pages_->setFocus();
-    resize(QSize(1000, 760).boundedTo(screen()->availableSize() * 0.9));
 
     catchUpTimer_.setSingleShot(true);
     catchUpTimer_.callOnTimeout(this, &WordWindow::catchUp);
@@ -162,11 +157,7 @@ void WordWindow::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    // The application owns this window, which must outlive its own event.
-    QTimer::singleShot(0, QCoreApplication::instance(), [word = application_.weak_from_this()] {
-        if (const auto running = word.lock())
-            running->quit();
-    });
+    quitAfterClosing(application_);
 }
 
 } // namespace velquin::standin
