@@ -122,6 +122,8 @@ void TypingEngine::noteLength(qsizetype iInputLen) {
 
 void TypingEngine::endLine() {
     state_.held.set(Script::Normal);
+    // The line was emptied by its output, so the next Backspace is meant for the document.
+    iLastInputLen = 0;
 }
 
 } // namespace velquin::inputbar

@@ -136,6 +136,14 @@ TEST(Typing, ForwardsBackspaceOnAnEmptyLineAfterForgivingOne) {
     typist.type(u"«Backspace»");
     EXPECT_EQ(typist.deletedInDocument, 1);
 
+    Typist writer;
+    writer.type(u"a");
+    writer.line = {};
+    writer.follow({});
+    writer.engine.endLine();
+    writer.type(u"«Backspace»");
+    EXPECT_EQ(writer.deletedInDocument, 1) << "a line that went out was not erased";
+
     Typist onSlides(slideDialect);
     onSlides.type(u"«Backspace»«Backspace»");
     EXPECT_EQ(onSlides.deletedInDocument, 0);
