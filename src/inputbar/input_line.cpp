@@ -192,8 +192,8 @@ void InputLine::writeOut() {
         widgets::explain(outcome, target_.failureMessage());
     else if (result == OutputResult::StyleMissing)
         widgets::showWarning("没有指定反应线形！", "错误");
-    else if (!text.isEmpty())
-        engine_.endLine();
+    else if (const Reaction ended = engine_.endLine(); text.isEmpty())
+        follow(ended); // A line that went out has emptied the hint line, which stays so.
 }
 
 } // namespace velquin::inputbar

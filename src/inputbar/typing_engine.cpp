@@ -120,10 +120,12 @@ void TypingEngine::noteLength(qsizetype iInputLen) {
         iLastInputLen = iInputLen;
 }
 
-void TypingEngine::endLine() {
+Reaction TypingEngine::endLine() {
+    const bool wasHeld = !state_.held.isNormal();
     state_.held.set(Script::Normal);
     // The line was emptied by its output, so the next Backspace is meant for the document.
     iLastInputLen = 0;
+    return wasHeld ? Reaction{.hint = state_.held.hint()} : Reaction{};
 }
 
 } // namespace velquin::inputbar

@@ -44,8 +44,8 @@ public:
 
     /// To be told after every change of the line.
     void noteLength(qsizetype iInputLen);
-    /// The line has been written out.
-    void endLine();
+    /// The line has been written out, an empty one too. Typing starts again in normal script.
+    Reaction endLine();
 
 private:
     Reaction pressWithControl(const Line& line, Qt::Key key);

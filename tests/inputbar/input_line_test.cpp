@@ -34,7 +34,9 @@ TEST_F(InputLineTest, EnterWritesTheLineAndStartsTheNextInNormalScript) {
     type(u"2H2+O2=2H2O«Up»x«Return»");
     EXPECT_EQ(bodyWithSelection(), "2H_{2}+O_{2}=2H_{2}O^{x}|");
     EXPECT_EQ(hint, "");
-    type(u"«Enter»y");
+    type(u"«Down»«Enter»");
+    EXPECT_EQ(hint, " 提示： 正常状态！") << "an empty line ends the script too";
+    type(u"y");
     EXPECT_EQ(body(), "2H_{2}+O_{2}=2H_{2}O^{x}\n");
     EXPECT_EQ(lineText(), "y");
 }
