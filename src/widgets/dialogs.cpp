@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -33,6 +34,15 @@ int execOnTop(QDialog& dialog) {
     // Qt would take it for the last window when only tool windows are open.
     dialog.setAttribute(Qt::WA_QuitOnClose, false);
     return dialog.exec();
+}
+
+/// A short text makes a box too narrow for its title, which the title bar then cuts off.
+void fitTitle(QMessageBox& box) {
+    constexpr int titleBarControls = 150; // The icon and the buttons of a title bar.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + titleBarControls;
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 /// For a family or style that it does not list, the font dialog would offer the first that it does.
@@ -61,6 +71,7 @@ public:
     Answer show(const Message& message) override {
         QMessageBox box(boxIcon(message.icon), message.title, message.text);
         box.setTextFormat(Qt::PlainText);
+        fitTitle(box);
         if (!message.defaultAnswer) {
             box.addButton("确定", QMessageBox::AcceptRole);
             execOnTop(box);
