@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 namespace velquin::app {
 namespace {
 
@@ -61,6 +63,18 @@ TEST_F(StartUp, IsRefusedOnlyForTheSameEditionInTheSameFolder) {
     const QTemporaryDir elsewhere;
     EXPECT_TRUE(InstanceLock(edition.name, store::ProgramFolder(elsewhere.path())).acquire());
     EXPECT_TRUE(InstanceLock("Velquinshow", folder).acquire());
+}
+
+TEST(InstanceLockTest, OfAProgramThatHasCrashedCountsForNothing) {
+    const QTemporaryDir directory;
+    const store::ProgramFolder folder(directory.path());
+    EXPECT_EXIT(
+        {
+            InstanceLock crashing("Velquin", folder);
+            std::_Exit(crashing.acquire() ? 1 : 2);
+        },
+        testing::ExitedWithCode(1), "");
+    EXPECT_TRUE(InstanceLock("Velquin", folder).acquire());
 }
 
 TEST_F(StartUp, LeavesAForeignDatabaseAloneAndSaysWhy) {
