@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace velquin::widgets {
 namespace {
 
@@ -57,6 +59,14 @@ QIcon swatch(const QColor& color) {
     return makeIcon({shape("R3 3 18 18", color)});
 }
 
+/// Whether each filter's name, such as "文档(*.doc;*.rtf)" in "文档(*.doc;*.rtf) (*.doc *.rtf)",
+/// ends in its patterns already, which the dialog would show a second time.
+bool namesShowPatterns(const QString& filters) {
+    return std::ranges::all_of(filters.split(";;"), [](const QString& filter) {
+        return filter.left(filter.lastIndexOf('(')).trimmed().endsWith(')');
+    });
+}
+
 /// The dialog has no option for this. The size has its last list, and its only box for a number.
 void lockSize(const QFontDialog& dialog) {
     if (const auto lists = dialog.findChildren<QListView*>(Qt::FindDirectChildrenOnly);
@@ -85,9 +95,11 @@ public:
     }
 
     std::optional<QString> chooseFile(const FileRequest& request) override {
-        QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
-                           request.filter);
+        // Given no caption, the system's dialog would have none at all.
+        const QString title = request.title.isEmpty() ? "打开" : request.title;
+        QFileDialog dialog(QApplication::activeWindow(), title, request.folder, request.filter);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::HideNameFilterDetails, namesShowPatterns(request.filter));
         if (execOnTop(dialog) != QDialog::Accepted)
             return std::nullopt;
         return dialog.selectedFiles().value(0);

@@ -23,7 +23,7 @@ struct Message {
 };
 
 struct FileRequest {
-    QString title;
+    QString title;  ///< Empty for "打开".
     QString filter; ///< Such as "Word 文档 (*.doc *.rtf);;所有文件 (*)".
     QString folder; ///< Where the dialog starts.
 };
