@@ -124,7 +124,7 @@ TEST_F(SlidesEndToEnd, BothEditionsMakeTheirFirstStartAtOnceAndShareTheirTerms) 
         const qint64 before = store::Terms(cnDB).count();
         desktop.activate(window);
         desktop.type(term);
-        desktop.click(desktop.geometry(window).topLeft() + QPoint(24, 24)); // The menu.
+        desktop.clickToOpen(desktop.geometry(window).topLeft() + QPoint(24, 24)); // The menu.
         for (const char* key : {"Down", "Down", "Down", "Down", "Return"}) // 添加到学科词条库
             desktop.press(key);
         ASSERT_TRUE(eventually([&] { return store::Terms(cnDB).count() == before + 1; }));

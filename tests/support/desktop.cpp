@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velquin::test {
@@ -70,11 +71,15 @@ QByteArray Desktop::run(const QString& program, const QStringList& arguments) co
     return child->readAll();
 }
 
+QStringList Desktop::shownWindows() const {
+    return QString(run("xdotool", {"search", "--onlyvisible", "--class", "."}))
+        .split('\n', Qt::SkipEmptyParts);
+}
+
 QString Desktop::findWindow(const QString& title) const {
     const QRegularExpression pattern(title);
     // xdotool's own search knows only the Latin-1 form of a title.
-    const QString list = run("xdotool", {"search", "--onlyvisible", "--class", "."});
-    for (const QString& window : list.split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& window : shownWindows()) {
         if (QString(run("xdotool", {"getwindowname", window})).trimmed().contains(pattern))
             return window;
     }
@@ -116,6 +121,17 @@ void Desktop::press(const QString& key) const {
 void Desktop::click(QPoint position) const {
     run("xdotool",
         {"mousemove", QString::number(position.x()), QString::number(position.y()), "click", "1"});
+}
+
+void Desktop::clickToOpen(QPoint position) const {
+    const QStringList before = shownWindows();
+    click(position);
+    require(eventually([&] {
+                const QStringList now = shownWindows();
+                return std::any_of(now.begin(), now.end(),
+                                   [&](const QString& window) { return !before.contains(window); });
+            }),
+            "the click opened no window");
 }
 
 } // namespace velquin::test

@@ -43,8 +43,13 @@ public:
     /// A key as xdotool names it: "Return", "ctrl+f".
     void press(const QString& key) const;
     void click(QPoint position) const;
+    /// Clicks, and returns once a window has come up that was not shown before, such as the menu
+    /// that the click opens: keys pressed before it is there would go to the window below.
+    void clickToOpen(QPoint position) const;
 
 private:
+    QStringList shownWindows() const;
+
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     std::unique_ptr<Child> server_;
     std::unique_ptr<Child> windowManager_;
