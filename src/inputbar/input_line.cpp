@@ -192,8 +192,12 @@ void InputLine::writeOut() {
         widgets::explain(outcome, target_.failureMessage());
     else if (result == OutputResult::StyleMissing)
         widgets::showWarning("没有指定反应线形！", "错误");
-    else if (const Reaction ended = engine_.endLine(); text.isEmpty())
-        follow(ended); // A line that went out has emptied the hint line, which stays so.
+    else {
+        const Reaction ended = engine_.endLine();
+        if (text.isEmpty())
+            follow(ended); // A line that went out has emptied the hint line, which stays so.
+        emit modeChanged(modeCaption());
+    }
 }
 
 } // namespace velquin::inputbar

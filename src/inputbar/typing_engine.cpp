@@ -24,6 +24,11 @@ bool isReplayed(const Character& character) {
 TypingEngine::TypingEngine(Dialect dialect, TermLookup findTerm)
     : state_{dialect, std::move(findTerm)} {}
 
+void TypingEngine::toggleMode() {
+    state_.bChemMode = !state_.bChemMode;
+    state_.modeBeforeBracket.reset();
+}
+
 QString TypingEngine::modeCaption() const {
     return state_.bChemMode ? "化学方程式模式（默认）(F3)" : "公式模式()";
 }
@@ -111,6 +116,11 @@ Reaction TypingEngine::replay(Line line, const RichText& pasted) {
 }
 
 Reaction TypingEngine::pickUpScript(const Line& line) {
+    // "]" closes itself and is stepped over by the caret, not typed, so the caret brings back the
+    // mode that "[" switched from once it stands behind the code.
+    const QString before = line.before.plainText();
+    if (line.previous().code == ']' && before.count('[') <= before.count(']'))
+        restoreModeBeforeBracket();
     state_.held.set(line.previous().format.script);
     return {.hint = state_.held.hint()};
 }
@@ -123,9 +133,15 @@ void TypingEngine::noteLength(qsizetype iInputLen) {
 Reaction TypingEngine::endLine() {
     const bool wasHeld = !state_.held.isNormal();
     state_.held.set(Script::Normal);
+    restoreModeBeforeBracket();
     // The line was emptied by its output, so the next Backspace is meant for the document.
     iLastInputLen = 0;
     return wasHeld ? Reaction{.hint = state_.held.hint()} : Reaction{};
+}
+
+void TypingEngine::restoreModeBeforeBracket() {
+    if (const std::optional<bool> mode = std::exchange(state_.modeBeforeBracket, std::nullopt))
+        state_.bChemMode = *mode;
 }
 
 } // namespace velquin::inputbar

@@ -28,7 +28,7 @@ public:
     /// From now on no bracket closes itself.
     void setImeOn() { state_.bImeOn = true; }
     bool wasImeOn() const { return state_.bImeOn; }
-    void toggleMode() { state_.bChemMode = !state_.bChemMode; }
+    void toggleMode();
     /// Names the mode.
     QString modeCaption() const;
     /// Lists the quick texts by their keys.
@@ -39,7 +39,8 @@ public:
     Reaction enterText(const Line& line, const QString& text);
     /// Types pasted text anew, as far as it is written in the alphabet of formulas.
     Reaction replay(Line line, const richtext::RichText& pasted);
-    /// Lets typing go on in the script of the character before the caret.
+    /// Lets typing go on in the script of the character before the caret, and in the mode of
+    /// before the bracket code that the caret has just stepped out of.
     Reaction pickUpScript(const Line& line);
 
     /// To be told after every change of the line.
@@ -50,6 +51,7 @@ public:
 private:
     Reaction pressWithControl(const Line& line, Qt::Key key);
     Reaction pressBackspace(const Line& line);
+    void restoreModeBeforeBracket();
 
     TypingState state_;
     qsizetype iLastInputLen = 0; ///< The line's length when it last had one.

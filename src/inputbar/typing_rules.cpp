@@ -103,6 +103,10 @@ Taken switchModeByBracket(Stroke& stroke) {
     if (!state.dialect.bracketsSwitchMode || !stroke.isOneOf(u"[]({@"))
         return {};
     state.held.set(Script::Normal);
+    if (stroke.key == '[' && !state.modeBeforeBracket)
+        state.modeBeforeBracket = state.bChemMode;
+    else if (stroke.key != '[' && stroke.key != '(')
+        state.modeBeforeBracket.reset();
     if (stroke.key != '(')
         state.bChemMode = stroke.key != '[';
     stroke.hint = state.bChemMode ? state.held.hint() : bracketCodeHint;

@@ -46,6 +46,8 @@ struct TypingState {
     ScriptState held;
     /// Chemical-equation mode; otherwise formula mode.
     bool bChemMode = dialect.startsInChemMode;
+    /// The mode that a "[" switched from, for the caret to bring back when it leaves the code.
+    std::optional<bool> modeBeforeBracket;
     bool bImeOn = false;       ///< The subject input method has been switched on.
     bool bPasteReplay = false; ///< The characters come from the clipboard.
     /// The last key was a "." that gave "↓".

@@ -29,6 +29,10 @@ struct Typist {
             if (reaction.leftToBox && chord.key() == Qt::Key_Backspace)
                 reaction.edit = {.dropped = 1};
             follow(reaction);
+            if (reaction.leftToBox && chord.key() == Qt::Key_Right) {
+                line.apply({.skipped = 1});
+                follow(engine.pickUpScript(line));
+            }
         }
         return toNotation(line.before) + (line.after.isEmpty() ? "" : "|" + toNotation(line.after));
     }
@@ -180,6 +184,19 @@ TEST(SlideTyping, BracketsSwitchTheMode) {
     EXPECT_EQ(typist.engine.modeCaption(), "化学方程式模式（默认）(F3)");
     typist.type(u"«Backspace»");
     EXPECT_EQ(typist.hint, "");
+}
+
+TEST(SlideTyping, TheCaretLeavingABracketCodeBringsBackTheModeOfBeforeIt) {
+    expectLines(Typist(slideDialect), {
+                                          {"«F3»[+3:Fe«Right»2O3", "[+3:Fe]_{2}O_{3}"},
+                                          {"«F3»[[1/2«Right»/x«Right»H2", "[[1/2]/x]H_{2}"},
+                                          {"E=[1/2«Right»mv2", "E=[1/2]mv^{2}"},
+                                          {"[x«F3»«Right»H2", "[x]H_{2}"},
+                                      });
+    Typist typist(slideDialect);
+    typist.type(u"«F3»[+3:Fe");
+    typist.engine.endLine();
+    EXPECT_EQ(typist.engine.modeCaption(), "化学方程式模式（默认）(F3)");
 }
 
 TEST(SlideTyping, EscapeReformatsTheCharacterBeforeTheCaret) {
