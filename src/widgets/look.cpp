@@ -3,12 +3,37 @@
 #include "widgets/common_icons.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QTranslator>
 #include <QWidget>
 
 namespace velquin::widgets {
 namespace {
+
+/// Fusion draws the frame of a panel as a pen line one pixel wide. At 125, 150 or 175 % that line
+/// lies partly under the panel's inside (an edit box's viewport), which paints over it, so that
+/// boxes lose sides depending on where they stand. Whole pixels along the edges border exactly on
+/// the inside at any scale.
+class Look : public QProxyStyle {
+public:
+    Look() : QProxyStyle("Fusion") {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_Frame || (widget && widget->inherits("QComboBoxPrivateContainer")))
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Fusion's own colour for a panel's frame.
+        const QColor line = option->palette.window().color().darker(140).lighter(108);
+        const QRect& place = option->rect;
+        painter->fillRect(place.x(), place.y(), place.width(), 1, line);
+        painter->fillRect(place.x(), place.bottom(), place.width(), 1, line);
+        painter->fillRect(place.x(), place.y(), 1, place.height(), line);
+        painter->fillRect(place.right(), place.y(), 1, place.height(), line);
+    }
+};
 
 QPalette lightPalette() {
     QPalette palette(colors::window, colors::window);
@@ -38,7 +63,7 @@ QFont interfaceFont() {
 } // namespace
 
 void applyLook() {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Look);
     QApplication::setPalette(lightPalette());
     QToolTip::setPalette(lightPalette());
     QApplication::setFont(interfaceFont());
