@@ -13,6 +13,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -27,6 +29,33 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+QStyle::StandardPixmap standardPixmapOf(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information: return QStyle::SP_MessageBoxInformation;
+    case MessageIcon::Question: return QStyle::SP_MessageBoxQuestion;
+    case MessageIcon::Warning: break;
+    case MessageIcon::None: break;
+    }
+    return QStyle::SP_MessageBoxWarning;
+}
+
+Drawing drawingOf(MessageIcon icon) {
+    using namespace colors;
+    switch (icon) {
+    case MessageIcon::Information:
+        return {solid("O12 12 10.5", blue), line("M12 10.5 V17.5", paper, 2.4),
+                solid("O12 6.8 1.5", paper)};
+    case MessageIcon::Question:
+        return {solid("O12 12 10.5", blue),
+                line("M8.8 9.3 A3.2 3.2 0 1 1 13.6 12 Q12 12.8 12 14.4", paper, 2.2),
+                solid("O12 17.8 1.4", paper)};
+    case MessageIcon::Warning: break;
+    case MessageIcon::None: break;
+    }
+    return {shape("M12 2.5 L22.5 21 H1.5 Z", amber, ink), line("M12 8.5 V15", ink, 2.2),
+            solid("O12 18 1.3", ink)};
 }
 
 /// Our windows stay on top, and would otherwise cover the dialog that blocks them. The system's own
@@ -81,6 +110,8 @@ public:
     Answer show(const Message& message) override {
         QMessageBox box(boxIcon(message.icon), message.title, message.text);
         box.setTextFormat(Qt::PlainText);
+        if (message.icon != MessageIcon::None)
+            box.setIconPixmap(messagePixmap(message.icon, box.devicePixelRatio()));
         fitTitle(box);
         if (!message.defaultAnswer) {
             box.addButton("确定", QMessageBox::AcceptRole);
@@ -142,6 +173,15 @@ public:
 Dialogs* replacedDialogs = nullptr;
 
 } // namespace
+
+QPixmap messagePixmap(MessageIcon icon, qreal pixelRatio) {
+    const QStyle* style = QApplication::style();
+    const int side = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    const QIcon desktops = style->standardIcon(standardPixmapOf(icon));
+    const bool sharp =
+        desktops.actualSize(QSize(side, side) * pixelRatio).width() >= qCeil(side * pixelRatio);
+    return (sharp ? desktops : makeIcon(drawingOf(icon))).pixmap(QSize(side, side), pixelRatio);
+}
 
 Dialogs& dialogs() {
     static DesktopDialogs desktop;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 
 #include <optional>
@@ -46,6 +47,10 @@ public:
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
     virtual bool open(const QUrl& address) = 0;
 };
+
+/// The picture of a message's icon at `pixelRatio`: the desktop's, or where it has none that large
+/// (Qt's own are 32 pixels, blurred above 100 %), one that is drawn.
+QPixmap messagePixmap(MessageIcon icon, qreal pixelRatio);
 
 /// The dialogs in use: the desktop's, unless they were replaced.
 Dialogs& dialogs();

@@ -1,12 +1,14 @@
 #include "office/automation.h"
 #include "support/printers.h"
 #include "support/scripted_dialogs.h"
+#include "widgets/dialogs.h"
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
 #include "widgets/messages.h"
 #include "widgets/outcome.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +29,20 @@ TEST(Question, EnterGivesTheDefaultAnswerAndEscapeNo) {
     EXPECT_TRUE(answerWith(Qt::Key_Return, Answer::Yes));
     EXPECT_FALSE(answerWith(Qt::Key_Return, Answer::No));
     EXPECT_FALSE(answerWith(Qt::Key_Escape, Answer::Yes));
+}
+
+TEST(MessageIcon, IsSharpAtAnyScaling) {
+    const int side = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (const MessageIcon icon :
+             {MessageIcon::Information, MessageIcon::Question, MessageIcon::Warning}) {
+            const QPixmap picture = messagePixmap(icon, ratio);
+            EXPECT_EQ(picture.size(), QSize(side, side) * ratio) << ratio;
+            EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(side, side)) << ratio;
+            const QImage image = picture.toImage();
+            EXPECT_GT(image.pixelColor(image.rect().center()).alpha(), 0) << ratio;
+        }
+    }
 }
 
 TEST(GuardedSlot, GetsItsArgumentsAndReportsWhatEscapesIt) {
