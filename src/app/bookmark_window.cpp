@@ -6,6 +6,7 @@
 #include "widgets/guarded.h"
 #include "widgets/icon_button.h"
 #include "widgets/messages.h"
+#include "widgets/window_helpers.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -54,6 +55,9 @@ frmUrl::frmUrl(store::Database& cnDB, std::function<bool()> closeLibraries)
     column->addLayout(makeButtons());
     reload();
     title_->setFocus();
+    // Left to the window manager, it may land under the bar, which stays on top and hides its
+    // buttons.
+    move(workArea(*this).center() - rect().center());
 }
 
 QLayout* frmUrl::makeButtons() {

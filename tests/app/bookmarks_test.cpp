@@ -4,6 +4,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temporary_store.h"
 #include "support/window_input.h"
+#include "widgets/window_helpers.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -73,6 +74,11 @@ TEST_F(BookmarkWindow, AddsChangesOpensAndDeletes) {
                 ElementsAre("试题 http://c.example.org", "b.example.org https://b.example.org"));
     click("cmdDelete");
     EXPECT_THAT(rows(), ElementsAre("b.example.org https://b.example.org"));
+}
+
+TEST_F(BookmarkWindow, OpensInTheMiddleOfTheScreen) {
+    EXPECT_LE((window.geometry().center() - widgets::workArea(window).center()).manhattanLength(),
+              1);
 }
 
 TEST_F(BookmarkWindow, ImportsAfterAskingAndOpensOnlyWebAddresses) {
