@@ -13,6 +13,8 @@
 namespace velquin::widgets {
 namespace {
 
+/// Fusion with two mends for scaled screens.
+///
 /// Fusion draws the frame of a panel as a pen line one pixel wide. At 125, 150 or 175 % that line
 /// lies partly under the panel's inside (an edit box's viewport), which paints over it, so that
 /// boxes lose sides depending on where they stand. Whole pixels along the edges border exactly on
@@ -20,6 +22,15 @@ namespace {
 class Look : public QProxyStyle {
 public:
     Look() : QProxyStyle("Fusion") {}
+
+    // Without a desktop theme, Qt gives the buttons of its dialogs 16-pixel pictures, which are
+    // blurred above 100 %; the desktop's own dialogs show none either.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
