@@ -35,7 +35,7 @@ QStyle::StandardPixmap standardPixmapOf(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information: return QStyle::SP_MessageBoxInformation;
     case MessageIcon::Question: return QStyle::SP_MessageBoxQuestion;
-    case MessageIcon::Warning: break;
+    case MessageIcon::Warning:
     case MessageIcon::None: break;
     }
     return QStyle::SP_MessageBoxWarning;
@@ -51,7 +51,7 @@ Drawing drawingOf(MessageIcon icon) {
         return {solid("O12 12 10.5", blue),
                 line("M8.8 9.3 A3.2 3.2 0 1 1 13.6 12 Q12 12.8 12 14.4", paper, 2.2),
                 solid("O12 17.8 1.4", paper)};
-    case MessageIcon::Warning: break;
+    case MessageIcon::Warning:
     case MessageIcon::None: break;
     }
     return {shape("M12 2.5 L22.5 21 H1.5 Z", amber, ink), line("M12 8.5 V15", ink, 2.2),
