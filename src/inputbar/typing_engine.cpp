@@ -118,8 +118,7 @@ Reaction TypingEngine::replay(Line line, const RichText& pasted) {
 Reaction TypingEngine::pickUpScript(const Line& line) {
     // "]" closes itself and is stepped over by the caret, not typed, so the caret brings back the
     // mode that "[" switched from once it stands behind the code.
-    const QString before = line.before.plainText();
-    if (line.previous().code == ']' && before.count('[') <= before.count(']'))
+    if (line.previous().code == ']' && !leavesBracketOpen(line))
         restoreModeBeforeBracket();
     state_.held.set(line.previous().format.script);
     return {.hint = state_.held.hint()};

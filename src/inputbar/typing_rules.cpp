@@ -56,8 +56,7 @@ bool isInFieldCode(const RichText& before) {
 
 /// Whether a "/" at the caret would be the bar of a fraction.
 bool isInBracketCode(const Line& line) {
-    const QString text = line.before.plainText();
-    return text.endsWith(']') || text.count('[') > text.count(']');
+    return line.previous().code == ']' || leavesBracketOpen(line);
 }
 
 /// The key, or its full-width form where the user has asked for that.
@@ -208,6 +207,11 @@ Edit passRules(Stroke& stroke) {
 }
 
 } // namespace
+
+bool leavesBracketOpen(const Line& line) {
+    const QString text = line.before.plainText();
+    return text.count('[') > text.count(']');
+}
 
 Typed typeCharacter(TypingState& state, const Line& line, QChar key) {
     Stroke stroke{state, line, key, std::exchange(state.afterPrecipitate, false)};

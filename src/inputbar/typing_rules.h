@@ -60,6 +60,9 @@ struct Typed {
     QString hint;
 };
 
+/// Whether a "[" before the caret has not been closed yet.
+bool leavesBracketOpen(const Line& line);
+
 Typed typeCharacter(TypingState& state, const Line& line, QChar key);
 /// Text that is to stand as it is, in the script set by hand.
 Typed typeText(TypingState& state, QStringView text, QStringView closing = {});
