@@ -139,8 +139,12 @@ void InputLine::releaseEnter(Qt::KeyboardModifiers modifiers) {
         return;
     }
     if (const RichText term = candidates_ ? candidates_->highlightedTerm() : RichText();
-        !term.isEmpty())
+        !term.isEmpty()) {
         replaceContent(term);
+    } else if (const std::optional<Edit> charge = engine_.settleEnd(content())) {
+        select(length());
+        apply(*charge);
+    }
     writeOut();
 }
 

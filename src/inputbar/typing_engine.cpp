@@ -124,6 +124,10 @@ Reaction TypingEngine::pickUpScript(const Line& line) {
     return {.hint = state_.held.hint()};
 }
 
+std::optional<Edit> TypingEngine::settleEnd(const RichText& text) const {
+    return settleCharge(state_, {.before = text});
+}
+
 void TypingEngine::noteLength(qsizetype iInputLen) {
     if (iInputLen > 0)
         iLastInputLen = iInputLen;

@@ -43,6 +43,11 @@ public:
     /// before the bracket code that the caret has just stepped out of.
     Reaction pickUpScript(const Line& line);
 
+    /// Enter is about to write a line of this text. No key follows a sign at its end to tell
+    /// whether the sign is a charge, so it is settled as a blank after it would settle it. The edit
+    /// is made with the caret at the end.
+    std::optional<Edit> settleEnd(const richtext::RichText& text) const;
+
     /// To be told after every change of the line.
     void noteLength(qsizetype iInputLen);
     /// The line has been written out, an empty one too. Typing starts again in normal script.

@@ -114,6 +114,18 @@ TEST_F(InputLineTest, DrivesTheCandidateListWhileThereIsOne) {
     EXPECT_EQ(body(), "aH_{2}O");
 }
 
+TEST_F(InputLineTest, EnterMakesAChargeOfASignAfterAFormulaAtTheEndButNotOfACandidate) {
+    type(u"H2SO4=2H++SO42-«Return»NH4+«Home»«Return»x=5+«Return»");
+    EXPECT_EQ(body(), "H_{2}SO_{4}=2H^{+}+SO_{4}^{2-}NH_{4}^{+}x=5+");
+
+    Candidates candidates;
+    candidates.term = richtext::fromNotation(u"Na+");
+    line.setCandidateList(&candidates);
+    setBody("");
+    type(u"Na+«Return»");
+    EXPECT_EQ(body(), "Na+");
+}
+
 TEST_F(InputLineTest, TheMenuKeyTogglesFullScreen) {
     const word::View view = session.activeDocument().activeWindow().view();
     type(u"«Menu»");
