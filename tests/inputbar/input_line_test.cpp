@@ -50,6 +50,24 @@ TEST_F(InputLineTest, EditsLikeAnyBox) {
     EXPECT_EQ(lineText(), "22Mg(OH)_{2}+Fe_{3}+");
 }
 
+TEST_F(InputLineTest, TakesAwayAndStepsOverAsAnyBoxDoes) {
+    const QList<std::pair<QString, QString>> cases{
+        {"abcd«Backspace»«Backspace»«Ctrl+Z»", "abcd|"},
+        {"abc«Shift+Left»«Shift+Left»«Backspace»", "a|"},
+        {"abc«Left»«Shift+Left»«Right»x", "abx|c"},
+        {"abc«Home»«Shift+Right»«Backspace»", "|bc"},
+    };
+    for (const auto& [keys, written] : cases) {
+        line.setContent({});
+        type(keys);
+        const richtext::RichText text = line.content();
+        EXPECT_EQ(richtext::toNotation(text.mid(0, line.selectionStart())) + "|" +
+                      richtext::toNotation(text.mid(line.selectionStart())),
+                  written)
+            << keys.toStdString();
+    }
+}
+
 TEST_F(InputLineTest, TypingGoesOnInTheScriptThatTheCaretIsMovedBehind) {
     type(u"C2H«Left»");
     EXPECT_EQ(hint, " 提示： 下标状态！");

@@ -24,16 +24,8 @@ struct Typist {
     }
 
     QString type(QStringView keys) {
-        for (const auto& [chord, text] : test::parseKeys(keys)) {
-            Reaction reaction = engine.press(line, {chord, text});
-            if (reaction.leftToBox && chord.key() == Qt::Key_Backspace)
-                reaction.edit = {.dropped = 1};
-            follow(reaction);
-            if (reaction.leftToBox && chord.key() == Qt::Key_Right) {
-                line.apply({.skipped = 1});
-                follow(engine.pickUpScript(line));
-            }
-        }
+        for (const auto& [chord, text] : test::parseKeys(keys))
+            follow(engine.press(line, {chord, text}));
         return toNotation(line.before) + (line.after.isEmpty() ? "" : "|" + toNotation(line.after));
     }
 
@@ -184,6 +176,13 @@ TEST(Typing, ForwardsBackspaceOnAnEmptyLineAfterForgivingOne) {
     Typist onSlides(slideDialect);
     onSlides.type(u"«Backspace»«Backspace»");
     EXPECT_EQ(onSlides.deletedInDocument, 0);
+}
+
+TEST(Typing, BackspaceAndRightTakeAWholeCharacter) {
+    Typist typist;
+    EXPECT_EQ(typist.type(u"a😀«Backspace»b"), "ab");
+    typist.line.after = RichText(u"x\u0304y");
+    EXPECT_EQ(typist.type(u"«Right»z"), "abx\u0304z|y");
 }
 
 TEST(Typing, ReplaysPastedTextAtTheCaret) {
