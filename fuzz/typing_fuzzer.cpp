@@ -73,7 +73,7 @@ private:
         const Reaction reaction = engine_.press(line_, {Qt::Key_Backspace});
         require(!reaction.deletesInDocument || line_.isEmpty(),
                 "only an empty line passes Backspace on to the document");
-        line_.apply({.dropped = std::min<qsizetype>(line_.caret(), 1)});
+        line_.apply(reaction.edit.value_or(Edit()));
     }
 
     void moveLeft() {

@@ -107,11 +107,12 @@ void InputLine::press(QKeyEvent& event) {
     const QString mode = modeCaption();
     const Reaction reaction = engine_.press(line(), {event.keyCombination(), event.text()});
     follow(reaction);
-    if (reaction.leftToBox)
+    if (reaction.leftToBox) {
         RichBox::keyPressEvent(&event);
-    // Not left for the release, which a quick hand lets follow the next key.
-    if (key == Qt::Key_Left || key == Qt::Key_Right)
-        follow(engine_.pickUpScript(line()));
+        // Not left for the release, which a quick hand lets follow the next key.
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+            follow(engine_.pickUpScript(line()));
+    }
     if (modeCaption() != mode)
         emit modeChanged(modeCaption());
 }
@@ -139,8 +140,12 @@ void InputLine::releaseEnter(Qt::KeyboardModifiers modifiers) {
         return;
     }
     if (const RichText term = candidates_ ? candidates_->highlightedTerm() : RichText();
-        !term.isEmpty())
+        !term.isEmpty()) {
         replaceContent(term);
+    } else if (const std::optional<Edit> charge = engine_.settleEnd(content())) {
+        select(length());
+        apply(*charge);
+    }
     writeOut();
 }
 
@@ -154,12 +159,26 @@ void InputLine::follow(const Reaction& reaction) {
 }
 
 void InputLine::apply(const Edit& edit) {
-    const int start = selectionStart() - int(edit.dropped);
-    const int replaced = int(edit.dropped) + selectionLength();
-    const RichText text = edit.typed + edit.closing;
-    if (replaced > 0 || !text.isEmpty())
-        replace(start, replaced, text);
-    select(start + int(edit.typed.size() + edit.skipped));
+    const Splice splice = Splice::of(edit, selectionStart(), selectionLength());
+    if (splice.removed > 0 && splice.inserted.isEmpty() && splice.caret == splice.start) {
+        erase(int(splice.start));
+        return;
+    }
+    if (splice.removed > 0 || !splice.inserted.isEmpty())
+        replace(int(splice.start), int(splice.removed), splice.inserted);
+    select(int(splice.caret));
+}
+
+void InputLine::erase(int start) {
+    // As the box's own Backspace takes text away, so that a run of Backspaces is one step to undo.
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    for (int at = cursor.position(); at > start; at = cursor.position()) {
+        cursor.deletePreviousChar();
+        if (cursor.position() == at)
+            break;
+    }
+    setTextCursor(cursor);
 }
 
 void InputLine::writeOut() {

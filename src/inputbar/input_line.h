@@ -54,6 +54,8 @@ private:
     void releaseEnter(Qt::KeyboardModifiers modifiers);
     void follow(const Reaction& reaction);
     void apply(const Edit& edit);
+    /// Takes away all from `start` to the end of the selection.
+    void erase(int start);
 
     LineTarget& target_;
     TypingEngine engine_;

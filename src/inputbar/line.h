@@ -12,6 +12,23 @@ struct Edit {
     qsizetype skipped = 0;      ///< How many characters the caret then steps over.
 };
 
+/// What an edit does to the text of a line: `removed` characters from `start` give way to
+/// `inserted`, and the caret then stands at `caret`, with nothing selected. It is worked out in one
+/// place for the input line and for the line as a value, so that the two cannot differ.
+struct Splice {
+    qsizetype start = 0;
+    qsizetype removed = 0;
+    richtext::RichText inserted;
+    qsizetype caret = 0;
+
+    /// For a line whose caret stands at `caret`, with `selected` characters selected behind it.
+    static Splice of(const Edit& edit, qsizetype caret, qsizetype selected) {
+        const qsizetype start = caret - edit.dropped;
+        return {start, edit.dropped + selected, edit.typed + edit.closing,
+                start + edit.typed.size() + edit.skipped};
+    }
+};
+
 /// The input line as the typing rules see it: what stands on either side of the selection.
 struct Line {
     richtext::RichText before;
@@ -26,12 +43,13 @@ struct Line {
     }
 
     void apply(const Edit& edit) {
-        before.remove(caret() - edit.dropped, edit.dropped);
-        before += edit.typed;
-        if (!edit.closing.isEmpty())
-            after.insert(0, edit.closing);
-        before += after.mid(0, edit.skipped);
-        after.remove(0, edit.skipped);
+        // The selection is not held, so it has gone already.
+        const Splice splice = Splice::of(edit, caret(), 0);
+        richtext::RichText text = before + after;
+        text.remove(splice.start, splice.removed);
+        text.insert(splice.start, splice.inserted);
+        before = text.mid(0, splice.caret);
+        after = text.mid(splice.caret);
         hasSelection = false;
     }
 };

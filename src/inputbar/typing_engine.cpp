@@ -2,6 +2,8 @@
 
 #include "inputbar/characters.h"
 
+#include <QTextBoundaryFinder>
+
 namespace velquin::inputbar {
 namespace {
 
@@ -11,6 +13,24 @@ using richtext::Script;
 
 Reaction reactionTo(Typed typed) {
     return {std::move(typed.edit), std::move(typed.hint)};
+}
+
+/// How many positions the character before the end of `text` takes: two for a surrogate pair, as
+/// Backspace takes both halves.
+qsizetype lengthBefore(const RichText& text) {
+    const qsizetype end = text.size();
+    const bool isPair =
+        end >= 2 && text[end - 1].code.isLowSurrogate() && text[end - 2].code.isHighSurrogate();
+    return std::min<qsizetype>(end, isPair ? 2 : 1);
+}
+
+/// How many positions the caret steps over to stand behind the first character of `text`: a
+/// letter and its accents count as one, as they do for the arrow keys of any edit box.
+qsizetype lengthAfter(const RichText& text) {
+    if (text.isEmpty())
+        return 0;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.plainText());
+    return characters.toNextBoundary();
 }
 
 bool isReplayed(const Character& character) {
@@ -55,7 +75,12 @@ Reaction TypingEngine::press(const Line& line, const Key& key) {
         state_.held.toggle(key.chord.key() == Qt::Key_Up ? Script::Superscript : Script::Subscript);
         return {.hint = state_.held.hint()};
     case Qt::Key_F3: toggleMode(); return {};
-    case Qt::Key_Backspace: return pressBackspace(line);
+    case Qt::Key_Backspace: return pressBackspace(line, modifiers);
+    case Qt::Key_Right:
+        // Shift extends the selection, and a selection ends at its end: both are the box's.
+        if (!line.hasSelection && !(modifiers & ~Qt::KeypadModifier))
+            return stepRight(line);
+        break;
     case Qt::Key_Escape:
         if (!state_.dialect.escapeReformats || line.hasSelection)
             return {};
@@ -77,13 +102,27 @@ Reaction TypingEngine::pressWithControl(const Line& line, Qt::Key key) {
     return {.leftToBox = true};
 }
 
-Reaction TypingEngine::pressBackspace(const Line& line) {
+Reaction TypingEngine::pressBackspace(const Line& line, Qt::KeyboardModifiers modifiers) {
     const auto hint = state_.dialect.clearsHint ? std::optional(QString()) : std::nullopt;
-    if (!line.isEmpty())
-        return {.hint = hint, .leftToBox = true};
+    if (!line.isEmpty()) {
+        // With other modifiers than Shift, the box gives Backspace other meanings.
+        if (modifiers & ~Qt::ShiftModifier)
+            return {.hint = hint, .leftToBox = true};
+        const qsizetype dropped = line.hasSelection ? 0 : lengthBefore(line.before);
+        return {.edit = Edit{.dropped = dropped}, .hint = hint};
+    }
     // One Backspace too many, after the one that emptied the line, is forgiven.
     const bool forgiven = std::exchange(iLastInputLen, 0) == 1;
     return {.hint = hint, .deletesInDocument = !forgiven && state_.dialect.forwardsBackspace};
+}
+
+Reaction TypingEngine::stepRight(const Line& line) {
+    const Edit step{.skipped = lengthAfter(line.after)};
+    Line moved = line;
+    moved.apply(step);
+    Reaction reaction = pickUpScript(moved);
+    reaction.edit = step;
+    return reaction;
 }
 
 Reaction TypingEngine::enterText(const Line& line, const QString& text) {
@@ -122,6 +161,10 @@ Reaction TypingEngine::pickUpScript(const Line& line) {
         restoreModeBeforeBracket();
     state_.held.set(line.previous().format.script);
     return {.hint = state_.held.hint()};
+}
+
+std::optional<Edit> TypingEngine::settleEnd(const RichText& text) const {
+    return settleCharge(state_, {.before = text});
 }
 
 void TypingEngine::noteLength(qsizetype iInputLen) {

@@ -34,6 +34,10 @@ public:
     /// Lists the quick texts by their keys.
     QString quickTextHint() const;
 
+    /// Backspace takes away the selection or the character before the caret, and Right steps
+    /// over the character behind it and goes on in that one's script. Left, and the other keys of
+    /// moving and selecting, are left to the box; after Left or Right the box has moved the caret,
+    /// `pickUpScript` is due.
     Reaction press(const Line& line, const Key& key);
     /// Text that comes at once: from an input method, or as a quick text.
     Reaction enterText(const Line& line, const QString& text);
@@ -43,6 +47,11 @@ public:
     /// before the bracket code that the caret has just stepped out of.
     Reaction pickUpScript(const Line& line);
 
+    /// Enter is about to write a line of this text. No key follows a sign at its end to tell
+    /// whether the sign is a charge, so it is settled as a blank after it would settle it. The edit
+    /// is made with the caret at the end.
+    std::optional<Edit> settleEnd(const richtext::RichText& text) const;
+
     /// To be told after every change of the line.
     void noteLength(qsizetype iInputLen);
     /// The line has been written out, an empty one too. Typing starts again in normal script.
@@ -50,7 +59,8 @@ public:
 
 private:
     Reaction pressWithControl(const Line& line, Qt::Key key);
-    Reaction pressBackspace(const Line& line);
+    Reaction pressBackspace(const Line& line, Qt::KeyboardModifiers modifiers);
+    Reaction stepRight(const Line& line);
     void restoreModeBeforeBracket();
 
     TypingState state_;

@@ -14,6 +14,11 @@ constexpr QChar quickKey = u'l';
 constexpr char quickKeyHint[] = "输入离子式时，按L键可实现快捷输入！按Enter输入到Word";
 constexpr char bracketCodeHint[] = "Ctrl F  输入 [/] ；Ctrl G  输入 [\\] ";
 
+/// Scripts are set by the rules of the mode only while none is set by hand.
+bool followsChemRules(const TypingState& state) {
+    return state.held.isNormal() && state.bChemMode;
+}
+
 /// One character on its way through the rules.
 struct Stroke {
     TypingState& state;
@@ -23,8 +28,6 @@ struct Stroke {
     std::optional<QString> hint; ///< In place of the usual one.
 
     bool isOneOf(QStringView keys) const { return keys.contains(key); }
-    /// Scripts are set by the rules of the mode only while none is set by hand.
-    bool followsChemRules() const { return state.held.isNormal() && state.bChemMode; }
     bool followsFormulaRules() const { return state.held.isNormal() && !state.bChemMode; }
     bool pairsBrackets() const { return !state.bPasteReplay && !state.bImeOn; }
     RichText formula() const { return formulaBefore(line.before, line.caret()); }
@@ -124,12 +127,11 @@ Taken closeBracket(Stroke& stroke) {
     return {};
 }
 
-Taken raiseCharge(Stroke& stroke) {
-    const Line& line = stroke.line;
-    const bool confirms = stroke.key == quickKey || stroke.isOneOf(u" =<") ||
-                          isChargeSign(stroke.key) || isArrow(stroke.key);
+/// The + or - before the caret raised as a charge, with the digit of its size, where it directly
+/// follows a formula; nothing elsewhere.
+Taken chargeBefore(const TypingState& state, const Line& line) {
     const Character sign = line.previous();
-    if (!stroke.followsChemRules() || !confirms || !isChargeSign(sign.code) ||
+    if (!followsChemRules(state) || !isChargeSign(sign.code) ||
         sign.format.script != Script::Normal)
         return {};
     const RichText formula = formulaBefore(line.before, line.caret() - 1);
@@ -140,9 +142,16 @@ Taken raiseCharge(Stroke& stroke) {
     RichText charge = line.before.mid(line.caret() - length);
     for (Character& character : charge)
         character.format.script = Script::Superscript;
-    if (stroke.key != quickKey)
-        charge += written(replaced(stroke));
     return Edit{.dropped = length, .typed = charge};
+}
+
+Taken raiseCharge(Stroke& stroke) {
+    const bool confirms = stroke.key == quickKey || stroke.isOneOf(u" =<") ||
+                          isChargeSign(stroke.key) || isArrow(stroke.key);
+    Taken charge = confirms ? chargeBefore(stroke.state, stroke.line) : std::nullopt;
+    if (charge && stroke.key != quickKey)
+        charge->typed += written(replaced(stroke));
+    return charge;
 }
 
 Taken operatorSign(Stroke& stroke) {
@@ -155,20 +164,20 @@ Taken operatorSign(Stroke& stroke) {
 }
 
 Taken hydrateDot(Stroke& stroke) {
-    if (!stroke.followsChemRules() || !stroke.followsPrecipitate ||
+    if (!followsChemRules(stroke.state) || !stroke.followsPrecipitate ||
         stroke.line.previous().code != u'↓' || !(isDigit(stroke.key) || isCapital(stroke.key)))
         return {};
     return Edit{.dropped = 1, .typed = written(u'·') + written(stroke.key)};
 }
 
 Taken atomCount(Stroke& stroke) {
-    if (!stroke.followsChemRules() || !isDigit(stroke.key) || stroke.formula().isEmpty())
+    if (!followsChemRules(stroke.state) || !isDigit(stroke.key) || stroke.formula().isEmpty())
         return {};
     return Edit{.typed = written(stroke.key, Script::Subscript)};
 }
 
 Taken gasOrPrecipitate(Stroke& stroke) {
-    if (!stroke.followsChemRules() || !stroke.isOneOf(u",.") || !isSubstance(stroke.formula()))
+    if (!followsChemRules(stroke.state) || !stroke.isOneOf(u",.") || !isSubstance(stroke.formula()))
         return {};
     stroke.state.afterPrecipitate = stroke.key == '.';
     return Edit{.typed = written(stroke.key == '.' ? u'↓' : u'↑')};
@@ -211,6 +220,11 @@ Edit passRules(Stroke& stroke) {
 bool leavesBracketOpen(const Line& line) {
     const QString text = line.before.plainText();
     return text.count('[') > text.count(']');
+}
+
+std::optional<Edit> settleCharge(const TypingState& state, const Line& line) {
+    // In a field code a blank is typed as it stands, and so raises nothing.
+    return isInFieldCode(line.before) ? std::nullopt : chargeBefore(state, line);
 }
 
 Typed typeCharacter(TypingState& state, const Line& line, QChar key) {

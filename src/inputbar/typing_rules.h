@@ -64,6 +64,9 @@ struct Typed {
 bool leavesBracketOpen(const Line& line);
 
 Typed typeCharacter(TypingState& state, const Line& line, QChar key);
+/// The charge that a blank typed at the caret would make of the sign before it, without the blank;
+/// nothing where a blank would leave the sign as it is.
+std::optional<Edit> settleCharge(const TypingState& state, const Line& line);
 /// Text that is to stand as it is, in the script set by hand.
 Typed typeText(TypingState& state, QStringView text, QStringView closing = {});
 /// Esc, where it reformats.

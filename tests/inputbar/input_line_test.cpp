@@ -50,6 +50,24 @@ TEST_F(InputLineTest, EditsLikeAnyBox) {
     EXPECT_EQ(lineText(), "22Mg(OH)_{2}+Fe_{3}+");
 }
 
+TEST_F(InputLineTest, TakesAwayAndStepsOverAsAnyBoxDoes) {
+    const QList<std::pair<QString, QString>> cases{
+        {"abcd«Backspace»«Backspace»«Ctrl+Z»", "abcd|"},
+        {"abc«Shift+Left»«Shift+Left»«Backspace»", "a|"},
+        {"abc«Left»«Shift+Left»«Right»x", "abx|c"},
+        {"abc«Home»«Shift+Right»«Backspace»", "|bc"},
+    };
+    for (const auto& [keys, written] : cases) {
+        line.setContent({});
+        type(keys);
+        const richtext::RichText text = line.content();
+        EXPECT_EQ(richtext::toNotation(text.mid(0, line.selectionStart())) + "|" +
+                      richtext::toNotation(text.mid(line.selectionStart())),
+                  written)
+            << keys.toStdString();
+    }
+}
+
 TEST_F(InputLineTest, TypingGoesOnInTheScriptThatTheCaretIsMovedBehind) {
     type(u"C2H«Left»");
     EXPECT_EQ(hint, " 提示： 下标状态！");
@@ -112,6 +130,18 @@ TEST_F(InputLineTest, DrivesTheCandidateListWhileThereIsOne) {
     candidates.term = richtext::fromNotation(u"H_{2}O");
     type(u"«Return»");
     EXPECT_EQ(body(), "aH_{2}O");
+}
+
+TEST_F(InputLineTest, EnterMakesAChargeOfASignAfterAFormulaAtTheEndButNotOfACandidate) {
+    type(u"H2SO4=2H++SO42-«Return»NH4+«Home»«Return»x=5+«Return»");
+    EXPECT_EQ(body(), "H_{2}SO_{4}=2H^{+}+SO_{4}^{2-}NH_{4}^{+}x=5+");
+
+    Candidates candidates;
+    candidates.term = richtext::fromNotation(u"Na+");
+    line.setCandidateList(&candidates);
+    setBody("");
+    type(u"Na+«Return»");
+    EXPECT_EQ(body(), "Na+");
 }
 
 TEST_F(InputLineTest, TheMenuKeyTogglesFullScreen) {

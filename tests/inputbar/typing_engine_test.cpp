@@ -24,17 +24,17 @@ struct Typist {
     }
 
     QString type(QStringView keys) {
-        for (const auto& [chord, text] : test::parseKeys(keys)) {
-            Reaction reaction = engine.press(line, {chord, text});
-            if (reaction.leftToBox && chord.key() == Qt::Key_Backspace)
-                reaction.edit = {.dropped = 1};
-            follow(reaction);
-            if (reaction.leftToBox && chord.key() == Qt::Key_Right) {
-                line.apply({.skipped = 1});
-                follow(engine.pickUpScript(line));
-            }
-        }
+        for (const auto& [chord, text] : test::parseKeys(keys))
+            follow(engine.press(line, {chord, text}));
         return toNotation(line.before) + (line.after.isEmpty() ? "" : "|" + toNotation(line.after));
+    }
+
+    /// The line as Enter writes it.
+    QString entered() {
+        line = {line.before + line.after};
+        if (const std::optional<Edit> charge = engine.settleEnd(line.before))
+            line.apply(*charge);
+        return type({});
     }
 
     QString follow(const Reaction& reaction) {
@@ -79,6 +79,31 @@ TEST(Typing, LeavesAloneWhatIsNoFormula) {
     for (const QString keys : {"0.5mol", "(1)2Na", "B.NaCl", "C,", "Na+Li", "A.", "mol,", "a(2)",
                                "3+l", "x=[[2\\b]/2a]", "[235:92]U"})
         EXPECT_EQ(Typist().type(keys), keys);
+}
+
+TEST(Typing, EnterMakesAChargeOfASignAfterAFormulaAtTheEnd) {
+    const QList<std::pair<QString, QString>> cases{
+        {"Ba(OH)2=Ba2++2OH-", "Ba(OH)_{2}=Ba^{2+}+2OH^{-}"},
+        {"2Fe2++Cl2=2Fe3++2Cl-", "2Fe^{2+}+Cl_{2}=2Fe^{3+}+2Cl^{-}"},
+        {"NH4+", "NH_{4}^{+}"},
+        {"H2SO4=2H++SO42-", "H_{2}SO_{4}=2H^{+}+SO_{4}^{2-}"},
+        {"Fe3+", "Fe^{3+}"},
+        {"[Cu(NH3)4]2+", "[Cu(NH_{3})_{4}]^{2+}"},
+        // What a blank after the sign would leave as it is.
+        {"3-", "3-"},
+        {"x=5+", "x=5+"},
+        {"«F3»NH4+", "NH^{4}+"},
+        {"NH4+ ", "NH_{4}^{+} "},
+        {"2H2O«Up»+", "2H_{2}O^{+}"},
+    };
+    for (const auto& [keys, line] : cases) {
+        Typist typist;
+        typist.type(keys);
+        EXPECT_EQ(typist.entered(), line) << keys.toStdString();
+    }
+    Typist inFieldCode;
+    inFieldCode.line.before = fromNotation(u"@{Na+");
+    EXPECT_EQ(inFieldCode.entered(), "@{Na+");
 }
 
 TEST(Typing, SetsPowersInFormulaMode) {
@@ -151,6 +176,13 @@ TEST(Typing, ForwardsBackspaceOnAnEmptyLineAfterForgivingOne) {
     Typist onSlides(slideDialect);
     onSlides.type(u"«Backspace»«Backspace»");
     EXPECT_EQ(onSlides.deletedInDocument, 0);
+}
+
+TEST(Typing, BackspaceAndRightTakeAWholeCharacter) {
+    Typist typist;
+    EXPECT_EQ(typist.type(u"a😀«Backspace»b"), "ab");
+    typist.line.after = RichText(u"x\u0304y");
+    EXPECT_EQ(typist.type(u"«Right»z"), "abx\u0304z|y");
 }
 
 TEST(Typing, ReplaysPastedTextAtTheCaret) {

@@ -78,6 +78,11 @@ TEST_F(LineText, KeepsItsSignsWhereTheyAreNoMarkup) {
     EXPECT_EQ(body(), "{PAGE=1}");
 }
 
+TEST_F(LineText, EnterMakesAChargeOfASignAfterAFormulaAtTheEndInChemicalEquationMode) {
+    test::pressKeys(line, u"NH4+«Return»«F3»H2SO4=2H++SO42-«Return»");
+    EXPECT_EQ(pieces(), QStringList{"NH^{4}+H_{2}SO_{4}=2H^{+}+SO_{4}^{2-}"});
+}
+
 TEST_F(LineText, StaysInTheLineUntilThereIsASlide) {
     enter("");
     closePresentations();
