@@ -128,7 +128,12 @@ void frmTh::connectMenu() {
             import_.copyTerm(row->term()->ysID);
     });
     onClick(m_import->m_PicPaste, [this] { editing_.pastePicture(); });
-    onClick(m_import->m_RtfPaste, [this] { editing_.pasteText(); });
+    onClick(m_import->m_RtfPaste, [this] {
+        // The row's text has changed on show, and saving stays on offer as after any change,
+        // though the paste is stored already.
+        if (editing_.pasteText())
+            fraView->cmdSave->setEnabled(true);
+    });
     onClick(m_import->m_delJgs, [this] { editing_.deletePicture(); });
 }
 

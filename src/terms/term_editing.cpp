@@ -49,16 +49,17 @@ void TermEditing::deletePicture() {
         storePicture({});
 }
 
-void TermEditing::pasteText() {
+bool TermEditing::pasteText() {
     LibraryRow* row = grid_.current();
     const richtext::RichText text = richtext::clipboard::richText();
     if (!row || text.isEmpty())
-        return;
+        return false;
     store::Term term = *row->term();
     term.txtVisible = text;
     term.txtFind = store::makeFindKey(text.plainText());
     terms_.update({{term.ysID, term.txtVisible, term.txtFind}});
     row->setTerm(term);
+    return true;
 }
 
 void TermEditing::pastePicture() {

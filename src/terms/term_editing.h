@@ -20,7 +20,7 @@ public:
     void deleteTerm();
     void deletePicture();
     // A clipboard that holds nothing of the kind changes nothing.
-    void pasteText();
+    bool pasteText(); ///< Whether the text was replaced.
     void pastePicture();
 
 private:

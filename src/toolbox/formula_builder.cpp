@@ -56,6 +56,11 @@ void FormulaBuilder::choose(FormulaKind kind) {
     optGH->button(int(kind))->setChecked(true);
 }
 
+void FormulaBuilder::start(FormulaKind kind) {
+    choose(kind);
+    showSample(kind);
+}
+
 QLayout* FormulaBuilder::makeOptions() {
     auto* column = new QVBoxLayout;
     column->setSpacing(0);

@@ -21,6 +21,9 @@ public:
 
     /// Turns the kind's option on. Another kind than before brings its sample operands.
     void choose(FormulaKind kind);
+    /// Turns the kind's option on and brings its sample operands, also in place of the user's own
+    /// for the kind that was chosen already.
+    void start(FormulaKind kind);
 
 signals:
     /// The code is to go to the caret of the input line.

@@ -123,6 +123,7 @@ QWidget* frmTools::makeStrip(office::WordSession& word, StripTarget& target) {
     connect(strip, &StripBand::graphsWanted, this, &frmTools::graphsWanted);
     connect(strip, &StripBand::pagesWanted, this, &frmTools::showPages);
     connect(strip, &StripBand::buildersWanted, this, &frmTools::showBuilders);
+    connect(strip, &StripBand::formulaWanted, this, &frmTools::startFormula);
     connect(strip, &StripBand::closeWanted, this, &frmTools::close);
     return strip;
 }
@@ -163,6 +164,11 @@ void frmTools::showBuilders(std::optional<FormulaKind> kind) {
     sTab->setCurrentIndex(builderTab);
     if (kind)
         formulaBuilder_->choose(*kind);
+}
+
+void frmTools::startFormula(FormulaKind kind) {
+    showBuilders();
+    formulaBuilder_->start(kind);
 }
 
 void frmTools::closeEvent(QCloseEvent*) {

@@ -47,6 +47,8 @@ public:
     void showPages(bool shown);
     /// Makes "其它" the current page, and turns the option of `kind` on.
     void showBuilders(std::optional<FormulaKind> kind = {});
+    /// Makes "其它" the current page, with the builder of `kind` at its sample operands.
+    void startFormula(FormulaKind kind);
 
 signals:
     /// The term is to replace the input line.

@@ -63,6 +63,31 @@ TEST_F(SlideWindows, TheToolboxWorksOnTheSlide) {
     EXPECT_EQ(dialogs.takeTexts(), QStringList());
 }
 
+TEST_F(SlideWindows, TheStripsFractionAndRadicalStartFromTheSampleAndLeaveTheViewAlone) {
+    const QWidget& toolbox = open("m_xkIME", "frmTools");
+    auto& pages = child<QTabWidget>(toolbox, "sTab");
+    const auto press = [&](const char* button) { child<QAbstractButton>(toolbox, button).click(); };
+    press("cmdPicTools_56");
+    // Each button once for another kind than the chosen one, then once for its own.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"cmdPicTools_36", "optGH_0", "[1/2]"},
+        {"cmdPicTools_36", "optGH_0", "[1/2]"},
+        {"cmdPicTools_37", "optGH_1", R"([3\2])"},
+        {"cmdPicTools_37", "optGH_1", R"([3\2])"}};
+    for (const auto& [button, option, code] : cases) {
+        SCOPED_TRACE(button);
+        pages.setCurrentIndex(0);
+        child<QLineEdit>(toolbox, "txtT_9").setText("7");
+        press(button);
+        EXPECT_EQ(pages.currentIndex(), 3);
+        EXPECT_TRUE(child<QAbstractButton>(toolbox, option).isChecked());
+        EXPECT_EQ(child<QLineEdit>(toolbox, "txtResalt_1").text(), QString(code));
+        EXPECT_TRUE(pages.isHidden());
+    }
+    EXPECT_TRUE(shapes().empty());
+    EXPECT_EQ(dialogs.takeTexts(), QStringList());
+}
+
 TEST_F(SlideWindows, PagePresetsAndExamPartsNeitherReachTheSlideNorMoveAFigure) {
     const QWidget& toolbox = open("m_xkIME", "frmTools");
     child<QAbstractButton>(toolbox, "cmdPicTools_45").click();

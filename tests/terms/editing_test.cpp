@@ -133,11 +133,17 @@ TEST_F(Editing, PastesAreStoredAtOnceButAnEmptyClipboardChangesNothing) {
     chooseItem(*row(1).imgJGSpic, "m_PicPaste");
     EXPECT_EQ(stored().last(), "b|b");
     EXPECT_EQ(storedPicture(1), samplePicture());
+    EXPECT_FALSE(canSave());
 
     clipboard::putRichText(richtext::fromNotation(u"Fe^{3+} 离子"));
     chooseItem(*row(1).rtfTxtVis, "m_RtfPaste");
     EXPECT_EQ(stored(), (QStringList{"a|a", "Fe^{3+} 离子|Fe3+离子"}));
     EXPECT_EQ(row(1).txtQk->text(), "Fe3+离子");
+    EXPECT_TRUE(canSave());
+    EXPECT_TRUE(grid().edits().isEmpty());
+    click("cmdSave");
+    EXPECT_FALSE(canSave());
+    EXPECT_EQ(stored().last(), "Fe^{3+} 离子|Fe3+离子");
 
     clipboard::putPicture(samplePicture());
     chooseItem(*row(0).imgJGSpic, "m_PicPaste");
@@ -163,6 +169,7 @@ TEST_F(Editing, AFailedWriteIsReportedAndLosesNothing) {
     chooseItem(*row(0).rtfTxtVis, "m_RtfPaste");
     EXPECT_EQ(failures(), 3);
     EXPECT_EQ(shown(), rows);
+    EXPECT_FALSE(canSave());
     EXPECT_EQ(child<widgets::RichBox>(*window, "rtfAdd").toPlainText(), "new");
 
     append(0, "x");

@@ -135,7 +135,7 @@ void StripBand::click(StripButton button) {
 
 void StripBand::makeFormula(StripButton button, FormulaKind kind) {
     if (target_.usesBuilders())
-        emit buildersWanted(kind);
+        emit formulaWanted(kind);
     else
         target_.apply(button);
 }

@@ -33,6 +33,8 @@ signals:
     /// The toolbox is to show its pages, or the strip alone.
     void pagesWanted(bool shown);
     void buildersWanted(std::optional<velquin::toolbox::FormulaKind> kind);
+    /// A formula of this kind is to be built, starting from its sample operands.
+    void formulaWanted(velquin::toolbox::FormulaKind kind);
     void closeWanted();
 
 private:
