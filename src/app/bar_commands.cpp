@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "app/template_entries.h"
 #include "app/tool_strip.h"
+#include "app/web_address.h"
 #include "inputbar/input_line.h"
 #include "store/terms.h"
 #include "widgets/guarded.h"
@@ -40,9 +41,12 @@ void addLineToTerms(inputbar::InputLine& line, store::Database& cnDB) {
     line.showHint("已添加到学科词条库：" + key);
 }
 
-void showHelp(const store::ProgramFolder& folder) {
-    if (!openHelp(folder))
-        widgets::showWarning("无法打开帮助文档，请手动打开：\n" + folder.helpDocument(), "提示");
+/// Without a page of the maker's, the about window gives the version. A failure says nothing.
+void showLatestVersion(const ToolStrip& tools) {
+    if (const std::optional<QUrl> page = webAddress(VELQUIN_HOME_PAGE))
+        std::ignore = widgets::openWithShell(*page);
+    else
+        tools.cmdTool(Tool::About)->click();
 }
 
 } // namespace
@@ -57,6 +61,7 @@ void connectBarCommands(frmGSh& bar, Session& session) {
     const auto addTerm = [&] { addLineToTerms(bar.line(), session.cnDB); };
     onClick(menus.m_addIME, addTerm);
     onClick(bar.tools().cmdTool(Tool::AddTerm), addTerm);
+    onClick(bar.tools().cmdTool(Tool::LatestVersion), [&bar] { showLatestVersion(bar.tools()); });
 }
 
 } // namespace velquin::app

@@ -48,4 +48,9 @@ bool openHelp(const store::ProgramFolder& folder) {
     return widgets::openWithShell(QUrl::fromLocalFile(folder.helpDocument()));
 }
 
+void showHelp(const store::ProgramFolder& folder) {
+    if (!openHelp(folder))
+        widgets::showWarning("无法打开帮助文档，请手动打开：\n" + folder.helpDocument(), "提示");
+}
+
 } // namespace velquin::app

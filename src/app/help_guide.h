@@ -16,5 +16,7 @@ void writeHelpIfMissing(const store::ProgramFolder& folder);
 
 /// Hands "help.doc" to the desktop, and says whether that took it. Throws Failure.
 [[nodiscard]] bool openHelp(const store::ProgramFolder& folder);
+/// Opens "help.doc", or tells the user where it is. Throws Failure.
+void showHelp(const store::ProgramFolder& folder);
 
 } // namespace velquin::app

@@ -2,7 +2,6 @@
 #include "app/help_guide.h"
 #include "app/session.h"
 #include "app/tool_strip.h"
-#include "app/web_address.h"
 #include "slides/flash_movie.h"
 #include "slides/powerpoint_session.h"
 #include "slides/slide_builder_target.h"
@@ -37,12 +36,6 @@ public:
     void connectTools(ToolStrip& tools) override {
         widgets::onClick(tools.cmdTool(flashTool),
                          [this] { attempt([this] { slides::insertFlashMovie(powerPoint_); }); });
-        widgets::onClick(tools.cmdTool(Tool::LatestVersion), [&tools] {
-            if (const std::optional<QUrl> page = webAddress(VELQUIN_HOME_PAGE))
-                std::ignore = widgets::openWithShell(*page);
-            else
-                tools.cmdTool(Tool::About)->click();
-        });
         widgets::onClick(tools.cmdTool(Tool::Help),
                          [this] { attempt([this] { std::ignore = openHelp(word_.folder()); }); });
     }

@@ -207,7 +207,7 @@ void InputLine::writeOut() {
     leave();
     select(length());
 
-    if (outcome != widgets::Outcome::Done)
+    if (outcome != widgets::Outcome::Kind::Done)
         widgets::explain(outcome, target_.failureMessage());
     else if (result == OutputResult::StyleMissing)
         widgets::showWarning("没有指定反应线形！", "错误");

@@ -24,7 +24,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     // Qt 6.4 commits even if it cannot write out its buffer, which on a full disk empties the file.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
         !file.commit())
-        throw FileError(QString("无法写入文件 %1：%2").arg(path, file.errorString()));
+        throw UnwritableFile(path);
 }
 
 QByteArray readFile(const QString& path) {

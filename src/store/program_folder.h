@@ -11,7 +11,14 @@ public:
     using Failure::Failure;
 };
 
-/// Replaces the file as a whole or not at all. Throws FileError.
+/// The disk is full, or the file or its folder is not ours to write.
+class UnwritableFile : public FileError {
+public:
+    explicit UnwritableFile(const QString& path)
+        : FileError(QString("无法写入文件 %1，请检查磁盘空间和该文件夹的写入权限。").arg(path)) {}
+};
+
+/// Replaces the file as a whole or not at all. Throws UnwritableFile.
 void writeFile(const QString& path, const QByteArray& bytes);
 /// Throws FileError.
 QByteArray readFile(const QString& path);
@@ -42,7 +49,7 @@ public:
     QString pictureFolder() const { return file("素材"); }
 
     /// Fills a scratch file and returns its path. There is no other way to the path, so that what
-    /// an earlier operation left there is never used. Throws FileError.
+    /// an earlier operation left there is never used. Throws UnwritableFile.
     QString writeScratch(Scratch scratch, const QByteArray& bytes) const;
 
 private:

@@ -37,8 +37,8 @@ struct PageButton {
 
 constexpr PageButton pageButtons[] = {
     {Turn::First, "cmdFirst", CommonIcon::First, "第一页"},
-    {Turn::Previous, "cmdPrv", CommonIcon::Up, "上一页(Ctrl+PageUp或者Shift＋空格键)"},
-    {Turn::Next, "cmdNext", CommonIcon::Down, "下一页(Ctrl+PageDown或者Shift＋Enter)"},
+    {Turn::Previous, "cmdPrv", CommonIcon::Up, "上一页"},
+    {Turn::Next, "cmdNext", CommonIcon::Down, "下一页"},
     {Turn::Last, "cmdLast", CommonIcon::Last, "最后一页"},
 };
 
@@ -102,7 +102,7 @@ QWidget* frmIME::makeControls() {
     // Its free parts move the window.
     auto* IMBar = new QWidget;
     IMBar->setObjectName("IMBar");
-    IMBar->setToolTip("按PageUp或者Alt＋Enter选择上一词条，按PageDown或者Ctrl＋Enter选择下一词条");
+    IMBar->setToolTip("按住此处可以拖动窗口");
     auto* column = new QVBoxLayout(IMBar);
     column->setContentsMargins({});
     column->setSpacing(2);

@@ -7,15 +7,30 @@
 namespace velquin::widgets {
 
 /// How a step in Office ended.
-enum class Outcome { Done, OfficeBusy, Failed };
+struct Outcome {
+    enum class Kind {
+        Done,
+        OfficeBusy,
+        /// A file that was to carry content to Office: the trouble is the disk, not the document.
+        FileUnwritable,
+        Failed,
+    };
+
+    Kind kind = Kind::Done;
+    QString fileTrouble; ///< What the user is told of the file.
+
+    bool operator==(Kind other) const { return kind == other; }
+};
 
 Outcome outcomeOf(const Failure& failure);
 /// Runs the step, and catches its Failure.
 Outcome outcomeOf(const std::function<void()>& step);
 
 /// Tells the user why the step was not done, and says whether it has. A busy Office has its own
-/// message. Any other failure gets `failureText`, or is passed over if that is empty.
-bool explain(Outcome outcome, const QString& failureText);
+/// message, and so has a file that could not be written, where asking for a document would send the
+/// user looking for what is there. Any other failure gets `failureText`. Where that is empty, all
+/// but a busy Office is passed over.
+bool explain(const Outcome& outcome, const QString& failureText);
 
 /// Runs a command whose failure is passed over, unless Office was busy.
 void attemptCommand(const std::function<void()>& command);

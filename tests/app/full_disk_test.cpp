@@ -1,12 +1,25 @@
 #include "app/running_program.h"
+#include "inputbar/input_line.h"
+#include "richtext/picture.h"
+#include "standin/powerpoint/application.h"
+#include "store/database.h"
+#include "store/terms.h"
 #include "support/full_disk.h"
 #include "support/printers.h"
+#include "support/shape_view.h"
+
+#include <QAbstractButton>
+#include <QTabWidget>
 
 namespace velquin::app {
 namespace {
 
+using test::child;
+using test::shownWindow;
+
 class OnAFullDisk : public test::ProgramTest {
 protected:
+    explicit OnAFullDisk(Edition tested = documentEdition()) : ProgramTest(std::move(tested)) {}
     void SetUp() override { ASSERT_TRUE(start()); }
 
     QMap<QString, QByteArray> files() const {
@@ -26,7 +39,14 @@ protected:
         EXPECT_TRUE(files() == before);
         return dialogs.takeTexts().join('\n');
     }
+
+    QString line() const { return bar().line().content().plainText(); }
 };
+
+/// Says which file it could not write, and asks for no document: one is open.
+bool namesAFileOfTheFolder(const QString& told, const store::ProgramFolder& folder) {
+    return told.startsWith("无法写入文件 " + folder.path());
+}
 
 TEST_F(OnAFullDisk, AFileIsNotReplacedHoweverLittleIsToBeWritten) {
     for (const int size : {1, 100'000}) {
@@ -41,8 +61,10 @@ TEST_F(OnAFullDisk, AFileIsNotReplacedHoweverLittleIsToBeWritten) {
 
 TEST_F(OnAFullDisk, ALineThatCannotBeWrittenStaysUntilThereIsRoom) {
     type(u"H2O«Return»O2");
-    EXPECT_NE(leavesEveryFileAsItWas([this] { type(u"«Return»"); }), "");
+    const QString told = leavesEveryFileAsItWas([this] { type(u"«Return»"); });
+    EXPECT_TRUE(namesAFileOfTheFolder(told, folder)) << qPrintable(told);
     EXPECT_EQ(body(), "H_{2}O");
+    EXPECT_EQ(line(), "O2");
     type(u"«Return»");
     EXPECT_EQ(body(), "H_{2}OO_{2}");
 }
@@ -54,6 +76,51 @@ TEST_F(OnAFullDisk, ATermIsRefusedAndCanBeAddedLater) {
     click("m_addIME");
     type(u"«Return»'xef6'«Return»");
     EXPECT_EQ(body(), "XeF_{6}XeF_{6}");
+}
+
+class SlidesOnAFullDisk : public OnAFullDisk {
+protected:
+    SlidesOnAFullDisk() : OnAFullDisk(slideEdition()) {}
+
+    standin::ShapeList shapes() const {
+        return standinOffice.powerPoint()->activePresentation().slides().at(0)->shapes();
+    }
+    QPoint overSlide() const {
+        return standinOffice.powerPoint()->activePresentation().editor().onScreen({600, 300});
+    }
+};
+
+TEST_F(SlidesOnAFullDisk, AFormulaThatCannotBeWrittenStaysUntilThereIsRoom) {
+    type(u"a[1/2");
+    const QString told = leavesEveryFileAsItWas([this] { type(u"«Return»"); });
+    EXPECT_TRUE(namesAFileOfTheFolder(told, folder)) << qPrintable(told);
+    EXPECT_EQ(test::textsOf(shapes()), QStringList{"a"});
+    EXPECT_EQ(line(), "[1/2]");
+    type(u"«Return»");
+    EXPECT_EQ(shapes().size(), 2U);
+}
+
+TEST_F(SlidesOnAFullDisk, ATermPictureThatCannotBeWrittenWaitsForAClick) {
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    {
+        store::Database cnDB(folder);
+        store::Terms(cnDB).add({richtext::RichText(u"zz甲"), richtext::encodePng(image), {}});
+    }
+    click("m_xkIME");
+    QWidget& toolbox = *shownWindow("frmTools");
+    child<QTabWidget>(toolbox, "sTab").setCurrentIndex(2);
+    type(u"zz");
+    child<QAbstractButton>(toolbox, "chkPic").click();
+
+    const QString told = leavesEveryFileAsItWas(
+        [&] { test::MouseDrag(child(toolbox, "imgJGSpic_0")).moveTo(overSlide()).release(); });
+    EXPECT_TRUE(namesAFileOfTheFolder(told, folder)) << qPrintable(told);
+    EXPECT_TRUE(shapes().empty());
+    ASSERT_TRUE(shownWindow("frmInPicTools"));
+    test::MouseDrag(*shownWindow("frmInPicTools")).release();
+    ASSERT_EQ(shapes().size(), 1U);
+    EXPECT_TRUE(shapes()[0]->picture);
 }
 
 } // namespace

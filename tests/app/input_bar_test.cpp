@@ -81,6 +81,24 @@ TEST_F(InputBar, OpensTheHelpOnF1AndRemakesItIfItIsGone) {
     EXPECT_TRUE(QFile::exists(folder.helpDocument()));
 }
 
+TEST_F(InputBar, OpensTheHelpByItsButtonAsByF1AndHasAButtonForTheVersion) {
+    const QUrl help = QUrl::fromLocalFile(folder.helpDocument());
+    for (const bool opens : {true, false}) {
+        dialogs.shellOpens = opens;
+        type(u"«F1»");
+        const QStringList byKey = dialogs.takeTexts();
+        click("cmdTool_9");
+        EXPECT_EQ(dialogs.takeTexts(), byKey) << opens;
+        EXPECT_EQ(byKey.isEmpty(), opens);
+    }
+    EXPECT_THAT(dialogs.opened, ElementsAre(help, help, help, help));
+
+    dialogs.shellOpens = true;
+    click("cmdTool_6");
+    // Which of the two depends on whether the build was given a web page.
+    EXPECT_NE(dialogs.opened.size() == 5, shownWindow("frmAbout") != nullptr);
+}
+
 TEST_F(InputBar, ClosesNoBracketsOnceF2HasSwitchedTheInputMethodOn) {
     type(u"«F2»(");
     EXPECT_EQ(line(), "(");

@@ -93,12 +93,14 @@ TEST_F(DocumentOutput, TheDesignedEqualsSignIsTheLastConnectorOncePerLine) {
     EXPECT_EQ(pictureAt(3), pictureAt(1));
 }
 
-TEST_F(DocumentOutput, KeepsThePieceWhoseScratchFileCannotBeWritten) {
+TEST_F(DocumentOutput, KeepsThePieceWhoseScratchFileCannotBeWrittenAndNamesTheFile) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("b.bmp"));
     enter("a<b 1>c");
     EXPECT_EQ(body(), "a");
     EXPECT_EQ(lineText(), "<b 1>c");
-    EXPECT_EQ(dialogs.messages.size(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, store::UnwritableFile(folder.file("b.bmp")).description());
+    EXPECT_EQ(dialogs.messages[0].title, "提示");
 }
 
 TEST_F(DocumentOutput, WritesAHugeLineWhole) {

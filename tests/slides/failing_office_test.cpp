@@ -1,5 +1,6 @@
 #include "richtext/clipboard.h"
 #include "slides/slide_line_fixture.h"
+#include "store/program_folder.h"
 
 #include <QDir>
 
@@ -76,7 +77,8 @@ TEST_F(FailingRendering, AddsNoEarlierPicture) {
     enter("a[3/4]b");
     EXPECT_EQ(pieces(), (QStringList{"▣", "a"}));
     EXPECT_EQ(lineText(), "[3/4]b");
-    EXPECT_EQ(dialogs.takeTexts(), QStringList{noSlideText});
+    EXPECT_EQ(dialogs.takeTexts(),
+              QStringList{store::UnwritableFile(folder.file("a.wmf")).description()});
 }
 
 TEST_F(FailingRendering, OfAMarkIsReportedInWordsOwnWords) {

@@ -1,4 +1,5 @@
 #include "office/automation.h"
+#include "store/program_folder.h"
 #include "support/printers.h"
 #include "support/scripted_dialogs.h"
 #include "widgets/dialogs.h"
@@ -59,19 +60,27 @@ TEST(GuardedSlot, GetsItsArgumentsAndReportsWhatEscapesIt) {
     EXPECT_EQ(dialogs.takeTexts(), QStringList{"操作未能完成。\n磁盘已满"});
 }
 
-TEST(FailedStep, ABusyOfficeIsToldOfInPlaceOfTheUsualTextOrOfSilence) {
+TEST(FailedStep, ABusyOfficeOrAFileIsToldOfInPlaceOfTheUsualTextOrOfSilence) {
     using enum office::Error::Reason;
     test::ScriptedDialogs dialogs;
-    const auto told = [&](office::Error::Reason reason, const QString& usualText) {
-        const bool has = explain(outcomeOf([&] { throw office::Error({}, reason); }), usualText);
+    const auto told = [&](const Failure& failure, const QString& usualText) {
+        const bool has = explain(outcomeOf(failure), usualText);
         const QStringList texts = dialogs.takeTexts();
         EXPECT_EQ(has, !texts.isEmpty());
         return texts.join('|');
     };
-    EXPECT_EQ(told(Busy, noDocumentText), office::busyText);
-    EXPECT_EQ(told(Busy, {}), office::busyText);
-    EXPECT_EQ(told(Gone, noDocumentText), noDocumentText);
-    EXPECT_EQ(told(Refused, {}), "");
+    EXPECT_EQ(told(office::Error({}, Busy), noDocumentText), office::busyText);
+    EXPECT_EQ(told(office::Error({}, Busy), {}), office::busyText);
+    EXPECT_EQ(told(office::Error({}, Gone), noDocumentText), noDocumentText);
+    EXPECT_EQ(told(office::Error({}, Refused), {}), "");
+
+    const store::UnwritableFile unwritable("/full/r");
+    EXPECT_TRUE(unwritable.description().contains("/full/r"));
+    EXPECT_TRUE(explain(outcomeOf([&] { throw unwritable; }), noDocumentText));
+    const Message warning{unwritable.description(), "提示", MessageIcon::Warning};
+    EXPECT_EQ(dialogs.messages, QList{warning});
+    dialogs.messages.clear();
+    EXPECT_EQ(told(unwritable, {}), "");
 }
 
 } // namespace

@@ -263,7 +263,7 @@ ButtonGroup windowFaces() {
     return {
         {CompactView, "简单", {arrow("M6 12 l6-6 6 6 M6 18 l6-6 6 6")}},
         {FullView, "完整", {arrow("M6 6 l6 6 6-6 M6 12 l6 6 6-6")}},
-        {Close, "化合价", {line("M6 6 L18 18 M18 6 L6 18", ink, 1.8)}},
+        {Close, "关闭", {line("M6 6 L18 18 M18 6 L6 18", ink, 1.8)}},
     };
 }
 
