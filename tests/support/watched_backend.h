@@ -46,4 +46,15 @@ private:
     bool hasFailed_ = false;
 };
 
+/// Runs `act` with each of its calls to `backend` failing in turn, the first, then the second, and
+/// so on, until a run no longer reaches the call that is made to fail, and so passes whole. Before
+/// each run, `prepare` sets the scene; its calls neither count nor fail. After each run, the whole
+/// one included, `check` tells whether all is still as it should be, traced with the call that
+/// failed. Stops at a fatal failure, and fails if the action reaches ever further.
+void forEachFailingCall(WatchedBackend& backend, const std::function<void()>& prepare,
+                        const std::function<void()>& act, const std::function<void()>& check);
+/// The same, where each run needs a rig of its own: `prepare` makes it, and answers its back end.
+void forEachFailingCall(const std::function<WatchedBackend&()>& prepare,
+                        const std::function<void()>& act, const std::function<void()>& check);
+
 } // namespace velquin::test
