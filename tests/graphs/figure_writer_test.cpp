@@ -101,11 +101,10 @@ TEST(FigureWriterFaults, LeaveTheWholeFigureOrNoneOfIt) {
         standin::ShapePtr usersOwn;
         bool isDrawn = false;
         test::forEachFailingCall(
-            [&]() -> test::WatchedBackend& {
-                rig.emplace();
-                rig->draw(drawLine(typed("8 0 8 8")));
-                usersOwn = rig->drawing().shapes().at(0);
-                return rig->backend;
+            rig,
+            [&](Rig& made) {
+                made.draw(drawLine(typed("8 0 8 8")));
+                usersOwn = made.drawing().shapes().at(0);
             },
             [&] { isDrawn = attempt([&] { rig->draw(figure); }); },
             [&] {

@@ -164,11 +164,7 @@ TEST_P(FailingWord, LosesNothingAndLeavesNoDebris) {
 
     std::optional<LineRig> rig;
     test::forEachFailingCall(
-        [&]() -> test::WatchedBackend& {
-            prepare(rig.emplace());
-            return rig->backend;
-        },
-        [&] { rig->enter(GetParam().line); },
+        rig, prepare, [&] { rig->enter(GetParam().line); },
         [&] {
             const bool stopped = rig->line.length() > 0;
             EXPECT_EQ(rig->dialogs.takeTexts().size(), stopped ? 1 : 0);

@@ -40,11 +40,7 @@ TEST_P(FailingOffice, LosesNothingAndLeavesNoDebris) {
 
     std::optional<SlideLineRig> rig;
     test::forEachFailingCall(
-        [&]() -> test::WatchedBackend& {
-            prepare(rig.emplace());
-            return rig->backend;
-        },
-        [&] { rig->enter(GetParam().line); },
+        rig, prepare, [&] { rig->enter(GetParam().line); },
         [&] {
             const bool stopped = !rig->dialogs.takeTexts().isEmpty();
             ASSERT_TRUE(stopped || rig->line.length() == 0);

@@ -90,9 +90,9 @@ Value WatchedBackend::wrap(const Value& value) {
     return object && *object ? Value(std::make_shared<Watched>(*this, *object)) : value;
 }
 
-void forEachFailingCall(WatchedBackend& backend, const std::function<void()>& prepare,
-                        const std::function<void()>& act, const std::function<void()>& check) {
-    forEachFailingCall(
+int forEachFailingCall(WatchedBackend& backend, const std::function<void()>& prepare,
+                       const std::function<void()>& act, const std::function<void()>& check) {
+    return forEachFailingCall(
         [&]() -> WatchedBackend& {
             prepare();
             return backend;
@@ -100,8 +100,8 @@ void forEachFailingCall(WatchedBackend& backend, const std::function<void()>& pr
         act, check);
 }
 
-void forEachFailingCall(const std::function<WatchedBackend&()>& prepare,
-                        const std::function<void()>& act, const std::function<void()>& check) {
+int forEachFailingCall(const std::function<WatchedBackend&()>& prepare,
+                       const std::function<void()>& act, const std::function<void()>& check) {
     // Far more calls than any one action makes: an action that still reaches this one does not do
     // the same again when it runs again.
     constexpr int endless = 5000;
@@ -120,9 +120,10 @@ void forEachFailingCall(const std::function<WatchedBackend&()>& prepare,
             check();
         }
         if (isWhole || testing::Test::HasFatalFailure())
-            return;
+            return call;
     }
     ADD_FAILURE() << "The action still reaches its call " << endless << " when that one fails";
+    return endless;
 }
 
 } // namespace velquin::test

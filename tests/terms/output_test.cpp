@@ -74,13 +74,8 @@ TEST_F(Output, AnEarlierTermIsNotWrittenInPlaceOfOneThatCannotBeSaved) {
 
 TEST_F(Output, WhicheverCallFailsTheTermIsWrittenWholeOrNotAtAll) {
     doubleClick(0);
-    int runs = 0;
-    test::forEachFailingCall(
-        backend, [&] { setBody("a|b"); },
-        [&] {
-            ++runs;
-            doubleClick(1);
-        },
+    const int runs = test::forEachFailingCall(
+        backend, [&] { setBody("a|b"); }, [&] { doubleClick(1); },
         [&] { EXPECT_TRUE(body() == "ab" || body() == "aH_{2}Ob") << body().toStdString(); });
     EXPECT_GT(runs, 5);
     EXPECT_EQ(body(), "aH_{2}Ob");
@@ -88,13 +83,8 @@ TEST_F(Output, WhicheverCallFailsTheTermIsWrittenWholeOrNotAtAll) {
 }
 
 TEST_F(Output, WhicheverCallFailsADragLeavesTheTextAndNothingInvisible) {
-    int runs = 0;
-    test::forEachFailingCall(
-        backend, [&] { setBody("a«b»c"); },
-        [&] {
-            ++runs;
-            dragPicture(1);
-        },
+    const int runs = test::forEachFailingCall(
+        backend, [&] { setBody("a«b»c"); }, [&] { dragPicture(1); },
         [&] {
             EXPECT_EQ(body().remove("⚓").remove("▣"), "abc");
             for (const auto& shape : test::shapesOnPage(standinDocument()))
