@@ -97,21 +97,22 @@ TEST(FigureWriterFaults, LeaveTheWholeFigureOrNoneOfIt) {
     const Figure figures[] = {drawAxes(typed("0 0 0 1 0 0", static_cast<int>(TickStyle::Halves))),
                               drawHyperbola(typed("1 1 0.5")), drawGraphPaper(typed("2 2"))};
     for (const Figure& figure : figures) {
-        for (int call = 1;; ++call) {
-            Rig rig;
-            rig.draw(drawLine(typed("8 0 8 8")));
-            const standin::ShapePtr usersOwn = rig.drawing().shapes().at(0);
-
-            rig.backend.failCall(call);
-            const bool isDrawn = attempt([&] { rig.draw(figure); });
-            if (!rig.backend.hasFailed())
-                break;
-            SCOPED_TRACE(rig.backend.calls().at(call - 1).toStdString());
-            EXPECT_EQ(test::ungrouped(rig.shapes()).size(),
-                      1 + (isDrawn ? figure.elements().size() : 0));
-            EXPECT_TRUE(standin::contains(rig.drawing().shapes(), usersOwn));
-            EXPECT_TRUE(rig.standinWord().appearance().screenUpdating);
-        }
+        std::optional<Rig> rig;
+        standin::ShapePtr usersOwn;
+        bool isDrawn = false;
+        test::forEachFailingCall(
+            rig,
+            [&](Rig& made) {
+                made.draw(drawLine(typed("8 0 8 8")));
+                usersOwn = made.drawing().shapes().at(0);
+            },
+            [&] { isDrawn = attempt([&] { rig->draw(figure); }); },
+            [&] {
+                EXPECT_EQ(test::ungrouped(rig->shapes()).size(),
+                          1 + (isDrawn ? figure.elements().size() : 0));
+                EXPECT_TRUE(standin::contains(rig->drawing().shapes(), usersOwn));
+                EXPECT_TRUE(rig->standinWord().appearance().screenUpdating);
+            });
     }
 }
 

@@ -164,19 +164,16 @@ TEST_P(FailingWord, LosesNothingAndLeavesNoDebris) {
     sound.enter(GetParam().line);
     ASSERT_EQ(sound.lineText(), "");
 
-    for (int call = 1; call <= sound.backend.calls().size(); ++call) {
-        SCOPED_TRACE(std::to_string(call) + " " + sound.backend.calls()[call - 1].toStdString());
-        LineRig rig;
-        prepare(rig);
-        rig.backend.failCall(call);
-        rig.enter(GetParam().line);
-        ASSERT_TRUE(rig.backend.hasFailed());
-        const bool stopped = rig.line.length() > 0;
-        EXPECT_EQ(rig.dialogs.takeTexts().size(), stopped ? 1 : 0);
-        if (stopped)
-            rig.type(u"«Return»");
-        EXPECT_EQ(rig.bodyWithSelection(), sound.bodyWithSelection());
-    }
+    std::optional<LineRig> rig;
+    test::forEachFailingCall(
+        rig, prepare, [&] { rig->enter(GetParam().line); },
+        [&] {
+            const bool stopped = rig->line.length() > 0;
+            EXPECT_EQ(rig->dialogs.takeTexts().size(), stopped ? 1 : 0);
+            if (stopped)
+                rig->type(u"«Return»");
+            EXPECT_EQ(rig->bodyWithSelection(), sound.bodyWithSelection());
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Enter, FailingWord,

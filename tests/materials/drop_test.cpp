@@ -173,18 +173,19 @@ TEST_F(ItemDrop, WhicheverCallFailsTheTextStaysAndScreenShapesAndLibraryShow) {
     open();
     for (const auto& [tab, index] : {std::pair(0, 0), {0, 1}, {1, 0}}) {
         showTab(tab);
-        for (int call = 1; call == 1 || backend.hasFailed(); ++call) {
-            SCOPED_TRACE(testing::Message() << tab << ' ' << index << ' ' << call);
-            setBody("a«b»c");
-            backend.failCall(call);
-            MouseDrag(cell(index)).release();
-            clickGhost();
-
-            EXPECT_EQ(body().remove("⚓"), "abc");
-            EXPECT_TRUE(standinWord().appearance().screenUpdating);
-            EXPECT_TRUE(window->isVisible());
-            EXPECT_TRUE(std::ranges::all_of(shapes(), &standin::Shape::visible));
-        }
+        SCOPED_TRACE(testing::Message() << tab << ' ' << index);
+        test::forEachFailingCall(
+            backend, [&] { setBody("a«b»c"); },
+            [&] {
+                MouseDrag(cell(index)).release();
+                clickGhost();
+            },
+            [&] {
+                EXPECT_EQ(body().remove("⚓"), "abc");
+                EXPECT_TRUE(standinWord().appearance().screenUpdating);
+                EXPECT_TRUE(window->isVisible());
+                EXPECT_TRUE(std::ranges::all_of(shapes(), &standin::Shape::visible));
+            });
         EXPECT_EQ(shapes().size(), 1U);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());

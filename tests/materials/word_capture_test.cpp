@@ -52,22 +52,24 @@ TEST_F(Capture, TheSelectedShapeReplacesTheItemForGood) {
 }
 
 TEST_F(Capture, WhicheverCallFailsAReplacementIsWholeOrNotAtAll) {
-    for (int call = 1; call == 1 || backend.hasFailed(); ++call) {
-        SCOPED_TRACE(call);
-        backend.reset();
-        materials.setContent(item.id, item.content);
-        attempt([&] { session.objTemplate().autoTextEntries().item("1").remove(); });
-        session.objTemplate().save();
-        open();
-        backend.failCall(call);
-        click("cmdSave");
-        window->close();
-
-        const bool replaced = dialogs.takeTexts().isEmpty();
-        EXPECT_EQ(materials.item(item.id).content != item.content, replaced);
-        EXPECT_EQ(savedEntries().contains("1"), replaced);
-        EXPECT_TRUE(std::ranges::all_of(shapes(), &standin::Shape::visible));
-    }
+    test::forEachFailingCall(
+        backend,
+        [&] {
+            materials.setContent(item.id, item.content);
+            attempt([&] { session.objTemplate().autoTextEntries().item("1").remove(); });
+            session.objTemplate().save();
+            open();
+        },
+        [&] {
+            click("cmdSave");
+            window->close();
+        },
+        [&] {
+            const bool replaced = dialogs.takeTexts().isEmpty();
+            EXPECT_EQ(materials.item(item.id).content != item.content, replaced);
+            EXPECT_EQ(savedEntries().contains("1"), replaced);
+            EXPECT_TRUE(std::ranges::all_of(shapes(), &standin::Shape::visible));
+        });
 }
 
 TEST_F(Capture, AShapeIsTakenFromAnotherWordThanTheTemplateIsIn) {
@@ -129,23 +131,21 @@ TEST_F(Capture, WordIsEndedOnlyWhenNothingElseCanStopTheImport) {
 }
 
 TEST_F(Capture, WhicheverCallFailsAnImportLeavesWholeItemsAndAWorkingWord) {
-    for (int call = 1; call == 1 || backend.hasFailed(); ++call) {
-        SCOPED_TRACE(call);
-        backend.failCall(call);
-        import(source);
-
-        EXPECT_EQ(dialogs.takeTexts().isEmpty(), imported().size() == 2);
-        EXPECT_EQ(shownCells(), 1 + imported().size());
-        for (const store::Material& made : imported()) {
-            EXPECT_FALSE(made.content.preview.isEmpty());
-            EXPECT_TRUE(savedEntries().contains(made.entryName()));
-            materials.remove(made.id);
-        }
-        for (const auto& word : standinOffice.words())
-            EXPECT_TRUE(word->appearance().visible);
-        EXPECT_EQ(standinOffice.words().back()->activeDocument().attachedTemplate()->fullName(),
-                  folder.userTemplate());
-    }
+    test::forEachFailingCall(
+        backend, [] {}, [&] { import(source); },
+        [&] {
+            EXPECT_EQ(dialogs.takeTexts().isEmpty(), imported().size() == 2);
+            EXPECT_EQ(shownCells(), 1 + imported().size());
+            for (const store::Material& made : imported()) {
+                EXPECT_FALSE(made.content.preview.isEmpty());
+                EXPECT_TRUE(savedEntries().contains(made.entryName()));
+                materials.remove(made.id);
+            }
+            for (const auto& word : standinOffice.words())
+                EXPECT_TRUE(word->appearance().visible);
+            EXPECT_EQ(standinOffice.words().back()->activeDocument().attachedTemplate()->fullName(),
+                      folder.userTemplate());
+        });
 }
 
 } // namespace

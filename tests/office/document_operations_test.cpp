@@ -70,16 +70,19 @@ TEST_F(DocumentOperations, ReplaceASelectionThatHoldsTheFinalParagraphMark) {
 
 TEST_F(DocumentOperations, WriteAllOrNothingWhicheverCallFails) {
     for (const auto& [written, run] : operations) {
-        for (int call = 1; call == 1 || backend.hasFailed(); ++call) {
-            backend.reset();
-            setBody("甲|乙");
-            const Caret at = caret();
-            backend.failCall(call);
-            const bool returned = attempt([&] { run(at); });
-            const QString expected = returned ? "甲" + written + "|乙" : "甲|乙";
-            EXPECT_EQ(bodyWithSelection(), expected)
-                << backend.calls().value(call - 1).toStdString();
-        }
+        std::optional<Caret> at;
+        bool returned = false;
+        test::forEachFailingCall(
+            backend,
+            [&] {
+                setBody("甲|乙");
+                at.emplace(caret());
+            },
+            [&] { returned = attempt([&] { run(*at); }); },
+            [&] {
+                const QString expected = returned ? "甲" + written + "|乙" : "甲|乙";
+                EXPECT_EQ(bodyWithSelection(), expected);
+            });
     }
 }
 

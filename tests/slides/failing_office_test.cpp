@@ -39,25 +39,22 @@ TEST_P(FailingOffice, LosesNothingAndLeavesNoDebris) {
     sound.enter(GetParam().line);
     ASSERT_EQ(sound.lineText(), "");
 
-    for (int call = 1; call <= sound.backend.calls().size(); ++call) {
-        SCOPED_TRACE(std::to_string(call) + " " + sound.backend.calls()[call - 1].toStdString());
-        SlideLineRig rig;
-        prepare(rig);
-        rig.backend.failCall(call);
-        rig.enter(GetParam().line);
-        ASSERT_TRUE(rig.backend.hasFailed());
-        const bool stopped = !rig.dialogs.takeTexts().isEmpty();
-        ASSERT_TRUE(stopped || rig.line.length() == 0);
-        if (stopped)
-            rig.pressEnter();
-        ASSERT_EQ(rig.pieces(), sound.pieces());
-        for (std::size_t index = 1; index < sound.slideShapes().size(); ++index)
-            EXPECT_NEAR(rig.box(index).left(), sound.box(index).left(), 5);
+    std::optional<SlideLineRig> rig;
+    test::forEachFailingCall(
+        rig, prepare, [&] { rig->enter(GetParam().line); },
+        [&] {
+            const bool stopped = !rig->dialogs.takeTexts().isEmpty();
+            ASSERT_TRUE(stopped || rig->line.length() == 0);
+            if (stopped)
+                rig->pressEnter();
+            ASSERT_EQ(rig->pieces(), sound.pieces());
+            for (std::size_t index = 1; index < sound.slideShapes().size(); ++index)
+                EXPECT_NEAR(rig->box(index).left(), sound.box(index).left(), 5);
 
-        rig.connectors.close();
-        rig.session.end();
-        EXPECT_TRUE(rig.standinOffice.words().empty());
-    }
+            rig->connectors.close();
+            rig->session.end();
+            EXPECT_TRUE(rig->standinOffice.words().empty());
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -91,14 +91,14 @@ TEST_F(SlideStrip, NoFailedCallScalesTheUsersShapeLosesItsTextOrLeavesTheGridOff
     const standin::ShapePtr own = addTextBox("aba");
     const QSizeF size = own->box.size();
     for (const auto button : {EquationObject, NudgeUp, ReverseText}) {
-        for (int call = 1; call == 1 || backend.hasFailed(); ++call) {
-            editor().selectShapes(*editor().currentSlide(), {own});
-            backend.failCall(call);
-            click(button);
-            EXPECT_EQ(own->box.size(), size);
-            EXPECT_EQ(test::textOf(*own), "aba");
-            EXPECT_TRUE(standinPresentation().snapsToGrid);
-        }
+        test::forEachFailingCall(
+            backend, [&] { editor().selectShapes(*editor().currentSlide(), {own}); },
+            [&] { click(button); },
+            [&] {
+                EXPECT_EQ(own->box.size(), size);
+                EXPECT_EQ(test::textOf(*own), "aba");
+                EXPECT_TRUE(standinPresentation().snapsToGrid);
+            });
     }
 }
 

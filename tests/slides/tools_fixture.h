@@ -46,33 +46,32 @@ protected:
         const standin::ShapeList sound = takeAdded();
         ASSERT_EQ(sound.size(), 1U);
 
-        for (int call = 1;; ++call) {
-            editor().selectShapes(*editor().currentSlide(), {own});
-            richtext::clipboard::put({.text = "stale"});
-            backend.failCall(call);
-            attempt(operation);
-            if (!backend.hasFailed())
-                break;
-            SCOPED_TRACE(backend.calls().at(call - 1).toStdString());
-            backend.reset();
+        test::forEachFailingCall(
+            backend,
+            [&] {
+                editor().selectShapes(*editor().currentSlide(), {own});
+                richtext::clipboard::put({.text = "stale"});
+            },
+            [&] { attempt(operation); },
+            [&] {
+                ASSERT_EQ(slideShapes().front(), own);
+                EXPECT_EQ(own->box, ownBox);
+                EXPECT_EQ(test::textOf(*own), "mine");
+                // It has arrived whole and in its place, or not at all.
+                if (const standin::ShapeList added = takeAdded(); !added.empty()) {
+                    EXPECT_EQ(test::textsOf(added), test::textsOf(sound));
+                    EXPECT_EQ(test::ungrouped(added).size(), test::ungrouped(sound).size());
+                    EXPECT_LT(QLineF(boundsOf(added).topLeft(), sound[0]->box.topLeft()).length(),
+                              2);
+                }
+                EXPECT_EQ(body(), "");
+                EXPECT_TRUE(standinWord().appearance().screenUpdating);
 
-            ASSERT_EQ(slideShapes().front(), own);
-            EXPECT_EQ(own->box, ownBox);
-            EXPECT_EQ(test::textOf(*own), "mine");
-            // It has arrived whole and in its place, or not at all.
-            if (const standin::ShapeList added = takeAdded(); !added.empty()) {
-                EXPECT_EQ(test::textsOf(added), test::textsOf(sound));
-                EXPECT_EQ(test::ungrouped(added).size(), test::ungrouped(sound).size());
-                EXPECT_LT(QLineF(boundsOf(added).topLeft(), sound[0]->box.topLeft()).length(), 2);
-            }
-            EXPECT_EQ(body(), "");
-            EXPECT_TRUE(standinWord().appearance().screenUpdating);
-
-            operation();
-            const standin::ShapeList next = takeAdded();
-            ASSERT_EQ(next.size(), 1U);
-            EXPECT_EQ(next[0]->box, sound[0]->box);
-        }
+                operation();
+                const standin::ShapeList next = takeAdded();
+                ASSERT_EQ(next.size(), 1U);
+                EXPECT_EQ(next[0]->box, sound[0]->box);
+            });
     }
 
     test::ScriptedDialogs dialogs;

@@ -1,5 +1,7 @@
 #include "support/watched_backend.h"
 
+#include <gtest/gtest.h>
+
 namespace velquin::test {
 
 using office::ObjectPtr;
@@ -86,6 +88,42 @@ void WatchedBackend::pass(const QString& call) {
 Value WatchedBackend::wrap(const Value& value) {
     const auto* object = value.getIf<ObjectPtr>();
     return object && *object ? Value(std::make_shared<Watched>(*this, *object)) : value;
+}
+
+int forEachFailingCall(WatchedBackend& backend, const std::function<void()>& prepare,
+                       const std::function<void()>& act, const std::function<void()>& check) {
+    return forEachFailingCall(
+        [&]() -> WatchedBackend& {
+            prepare();
+            return backend;
+        },
+        act, check);
+}
+
+int forEachFailingCall(const std::function<WatchedBackend&()>& prepare,
+                       const std::function<void()>& act, const std::function<void()>& check) {
+    // Far more calls than any one action makes: an action that still reaches this one does not do
+    // the same again when it runs again.
+    constexpr int endless = 5000;
+    for (int call = 1; call <= endless; ++call) {
+        WatchedBackend& backend = prepare();
+        backend.failCall(call);
+        act();
+        const bool isWhole = !backend.hasFailed();
+        const std::string failed = isWhole ? "no call failing"
+                                           : backend.calls().at(call - 1).toStdString() +
+                                                 " failing, call " + std::to_string(call);
+        if (isWhole)
+            backend.reset(); // so that the check's own calls do not fail
+        {
+            SCOPED_TRACE(failed);
+            check();
+        }
+        if (isWhole || testing::Test::HasFatalFailure())
+            return call;
+    }
+    ADD_FAILURE() << "The action still reaches its call " << endless << " when that one fails";
+    return endless;
 }
 
 } // namespace velquin::test

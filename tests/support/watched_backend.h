@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 namespace velquin::test {
 
@@ -45,5 +47,29 @@ private:
     std::function<void()> action_;
     bool hasFailed_ = false;
 };
+
+/// Runs `act` with each of its calls to `backend` failing in turn, the first, then the second, and
+/// so on, until a run no longer reaches the call that is made to fail, and so passes whole. Before
+/// each run, `prepare` sets the scene; its calls neither count nor fail. After each run, the whole
+/// one included, `check` tells whether all is still as it should be, traced with the call that
+/// failed. Stops at a fatal failure, and fails if the action reaches ever further. Returns how many
+/// runs there were.
+int forEachFailingCall(WatchedBackend& backend, const std::function<void()>& prepare,
+                       const std::function<void()>& act, const std::function<void()>& check);
+/// The same, where each run needs a rig of its own: `prepare` makes it, and answers its back end.
+int forEachFailingCall(const std::function<WatchedBackend&()>& prepare,
+                       const std::function<void()>& act, const std::function<void()>& check);
+/// The same with a fresh `rig` for each run, which `prepare` sets up, and whose `backend` fails.
+template <class Rig>
+int forEachFailingCall(std::optional<Rig>& rig,
+                       const std::type_identity_t<std::function<void(Rig&)>>& prepare,
+                       const std::function<void()>& act, const std::function<void()>& check) {
+    return forEachFailingCall(
+        [&]() -> WatchedBackend& {
+            prepare(rig.emplace());
+            return rig->backend;
+        },
+        act, check);
+}
 
 } // namespace velquin::test

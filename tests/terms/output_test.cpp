@@ -74,31 +74,24 @@ TEST_F(Output, AnEarlierTermIsNotWrittenInPlaceOfOneThatCannotBeSaved) {
 
 TEST_F(Output, WhicheverCallFailsTheTermIsWrittenWholeOrNotAtAll) {
     doubleClick(0);
-    int call = 0;
-    do {
-        setBody("a|b");
-        backend.failCall(++call);
-        doubleClick(1);
-        EXPECT_TRUE(body() == "ab" || body() == "aH_{2}Ob") << call << body().toStdString();
-    } while (backend.hasFailed());
-    EXPECT_GT(call, 5);
+    const int runs = test::forEachFailingCall(
+        backend, [&] { setBody("a|b"); }, [&] { doubleClick(1); },
+        [&] { EXPECT_TRUE(body() == "ab" || body() == "aH_{2}Ob") << body().toStdString(); });
+    EXPECT_GT(runs, 5);
     EXPECT_EQ(body(), "aH_{2}Ob");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(Output, WhicheverCallFailsADragLeavesTheTextAndNothingInvisible) {
-    int call = 0;
-    do {
-        setBody("a«b»c");
-        backend.failCall(++call);
-        dragPicture(1);
-        SCOPED_TRACE(call);
-        EXPECT_EQ(body().remove("⚓").remove("▣"), "abc");
-        for (const auto& shape : test::shapesOnPage(standinDocument()))
-            EXPECT_TRUE(shape->visible);
-        EXPECT_FALSE(test::shownWindow("frmInPic"));
-    } while (backend.hasFailed());
-    EXPECT_GT(call, 15);
+    const int runs = test::forEachFailingCall(
+        backend, [&] { setBody("a«b»c"); }, [&] { dragPicture(1); },
+        [&] {
+            EXPECT_EQ(body().remove("⚓").remove("▣"), "abc");
+            for (const auto& shape : test::shapesOnPage(standinDocument()))
+                EXPECT_TRUE(shape->visible);
+            EXPECT_FALSE(test::shownWindow("frmInPic"));
+        });
+    EXPECT_GT(runs, 15);
     EXPECT_EQ(test::shapesOnPage(standinDocument()).size(), 1);
 }
 

@@ -88,13 +88,10 @@ TEST_F(Builders, WriteAllOrNothingWhicheverCallFails) {
         setBody("前|后");
         build();
         const QString complete = state();
-        const qsizetype calls = backend.calls().size();
-        for (int call = 1; call <= calls; ++call) {
-            setBody("前|后");
-            backend.failCall(call);
-            const bool done = attempt(build);
-            ASSERT_EQ(state(), done ? complete : "前后") << "call " << call;
-        }
+        bool done = false;
+        test::forEachFailingCall(
+            backend, [&] { setBody("前|后"); }, [&] { done = attempt(build); },
+            [&] { ASSERT_EQ(state(), done ? complete : "前后"); });
     }
 }
 

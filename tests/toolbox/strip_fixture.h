@@ -22,18 +22,7 @@ protected:
     /// Runs `act` with each of its Office calls failing in turn, between `prepare` and `check`.
     void failEachCall(const std::function<void()>& prepare, const std::function<void()>& act,
                       const std::function<void()>& check) {
-        for (int call = 1; !HasFailure(); ++call) {
-            backend.reset();
-            prepare();
-            backend.failCall(call);
-            act();
-            if (!backend.hasFailed())
-                break;
-            SCOPED_TRACE(backend.calls().value(call - 1).toStdString() + " #" +
-                         std::to_string(call));
-            check();
-        }
-        backend.reset();
+        test::forEachFailingCall(backend, prepare, act, check);
     }
 
     test::ScriptedDialogs dialogs;

@@ -104,19 +104,20 @@ TEST_F(DocumentDrop, WhicheverCallFailsTheTextStaysAndScreenAndShapesShow) {
             target.placeLabel({"A", 9}, drop);
         }};
     for (const auto& place : placings) {
-        for (int call = 1; call == 1 || backend.hasFailed(); ++call) {
-            SCOPED_TRACE(call);
-            backend.reset();
-            setBody("a«b»c");
-            const Drop drop = nearSelection();
-            backend.failCall(call);
-            attempt([&] { place(drop); });
-
-            EXPECT_EQ(body().remove("⚓").remove("▣"), "abc");
-            EXPECT_TRUE(standinWord().appearance().screenUpdating);
-            for (const auto& shape : standinDocument().drawing().shapes())
-                EXPECT_TRUE(shape->visible);
-        }
+        std::optional<Drop> drop;
+        test::forEachFailingCall(
+            backend,
+            [&] {
+                setBody("a«b»c");
+                drop.emplace(nearSelection());
+            },
+            [&] { attempt([&] { place(*drop); }); },
+            [&] {
+                EXPECT_EQ(body().remove("⚓").remove("▣"), "abc");
+                EXPECT_TRUE(standinWord().appearance().screenUpdating);
+                for (const auto& shape : standinDocument().drawing().shapes())
+                    EXPECT_TRUE(shape->visible);
+            });
     }
 }
 
