@@ -4,7 +4,10 @@
 namespace velquin::app {
 
 std::unique_ptr<office::Backend> makeBackend() {
-    return std::make_unique<standin::Office>(standin::Office::Windows::Shown);
+    auto office = std::make_unique<standin::Office>(standin::Office::Windows::Shown);
+    if (qEnvironmentVariableIsSet("VELQUIN_STANDIN_OTHERWISE"))
+        office->leeway() = standin::Leeway::otherwise();
+    return office;
 }
 
 QString fileVersion(const QString&) {

@@ -11,13 +11,15 @@ namespace {
 constexpr double pictureMiddleAboveBaseLine = 5;
 
 /// The stretch of the story that is being written in place of the selection. Where Word leaves the
-/// selection after a command is not documented; what follows the stretch stays as long as it was.
+/// selection after a command is not documented; what follows the stretch stays as long as it was,
+/// and that is at least the story's last paragraph mark, which nothing replaces.
 class Written {
 public:
     explicit Written(const word::Selection& selection)
         : selection_(selection), start_(selection.start()),
-          following_(selection.storyLength() - selection.end()) {}
+          following_(std::max(1, selection.storyLength() - selection.end())) {}
 
+    int start() const { return start_; }
     int end() const { return selection_.storyLength() - following_; }
     void select() const { selection_.setRange(start_, end()); }
 
@@ -67,9 +69,35 @@ void insertScratchFile(const Caret& caret, const store::ProgramFolder& folder,
     undo.dismiss();
 }
 
-/// The code is selected when this is called.
+/// What Word's command for field braces does, made of members that Word's reference describes:
+/// a field behind the code takes over a copy of it, and the code itself goes.
+void addFieldAround(const word::Selection& selection, int start, int end) {
+    const word::Range code = selection.range();
+    code.setRange(start, end);
+    const int following = code.storyLength() - end;
+    const word::Range place = selection.range();
+    place.setRange(end, end);
+    const word::Field field = selection.fields().add(place, code.text());
+    Restore undo([&] {
+        place.setRange(end, place.storyLength() - following);
+        place.setText({});
+    });
+    // Text added at its end may have been taken in.
+    code.setRange(start, end);
+    if (end > start)
+        field.code().setFormattedText(code.formattedText());
+    else
+        field.code().setText({});
+    field.code().insertBefore(" ");
+    field.code().insertAfter(" ");
+    field.update();
+    field.setShowCodes(true);
+    code.setText({});
+    undo.dismiss();
+}
+
 void turnIntoField(const Caret& caret, const Written& code, UpdateField update) {
-    caret.application.insertFieldChars();
+    encloseInField(caret.application, caret.selection, code.start(), code.end());
     code.select();
     const word::Fields fields = caret.selection.fields();
     fields.toggleShowCodes();
@@ -79,6 +107,20 @@ void turnIntoField(const Caret& caret, const Written& code, UpdateField update) 
 }
 
 } // namespace
+
+void encloseInField(const word::Application& application, const word::Selection& selection,
+                    int start, int end) {
+    selection.setRange(start, end);
+    try {
+        application.insertFieldChars();
+        return;
+    } catch (const Error& error) {
+        // Word's reference promises Run for macros only, so Word may refuse its own command.
+        if (error.reason() != Error::Reason::Refused)
+            throw;
+    }
+    addFieldAround(selection, start, end);
+}
 
 Caret::Caret(const word::Document& in)
     : document((in.activate(), in)), application(in.application()),
@@ -101,10 +143,8 @@ void insertWordField(const Caret& caret, const QString& code) {
 
 void insertWordField(const Caret& caret, const store::ProgramFolder& folder,
                      const richtext::RichText& code, UpdateField update) {
-    insertScratchFile(caret, folder, code, [&](const Written& written) {
-        written.select();
-        turnIntoField(caret, written, update);
-    });
+    insertScratchFile(caret, folder, code,
+                      [&](const Written& written) { turnIntoField(caret, written, update); });
 }
 
 int centredPosition(double height) {

@@ -10,8 +10,12 @@ InlineShape InlineShapes::addPicture(const QString& path, const Range& place) co
     return call<InlineShape>("AddPicture", {path, false, true, place});
 }
 
-void Fields::add(const Range& range, const QString& code) const {
-    call("Add", {range, FieldType::Empty, code}, {{"PreserveFormatting", false}});
+Range Field::code() const {
+    return get<Range>("Code");
+}
+
+Field Fields::add(const Range& range, const QString& code) const {
+    return call<Field>("Add", {range, FieldType::Empty, code}, {{"PreserveFormatting", false}});
 }
 
 void Find::prepare(const QString& text, FindWrap wrap) const {

@@ -113,10 +113,20 @@ public:
     }
 };
 
+class Field : public Typed<"Field"> {
+public:
+    using Typed::Typed;
+    Range code() const;
+    void setShowCodes(bool on) const { put("ShowCodes", on); }
+    void update() const { call("Update"); }
+};
+
 class Fields : public Typed<"Fields"> {
 public:
     using Typed::Typed;
-    void add(const Range& range, const QString& code) const;
+    /// A field in place of the range, with this code between a blank on each side. It shows its
+    /// result.
+    Field add(const Range& range, const QString& code) const;
     void toggleShowCodes() const { call("ToggleShowCodes"); }
     void update() const { call("Update"); }
     void unlink() const { call("Unlink"); }
@@ -169,8 +179,13 @@ public:
     void wholeStory() const { this->call("WholeStory"); }
     QString text() const { return this->template get<QString>("Text"); }
     void setText(const QString& text) const { this->put("Text", text); }
+    // Either grows the range by the text.
     void insertBefore(const QString& text) const { this->call("InsertBefore", {text}); }
-    void insertFile(const QString& path) const { this->call("InsertFile", {path}); }
+    void insertAfter(const QString& text) const { this->call("InsertAfter", {text}); }
+    /// Whatever the user's options say, Word asks nothing about converting the file.
+    void insertFile(const QString& path) const {
+        this->call("InsertFile", {path}, {{"ConfirmConversions", false}});
+    }
     void remove() const { this->call("Delete"); }
     void copy() const { this->call("Copy"); }
     void cut() const { this->call("Cut"); }
@@ -190,6 +205,10 @@ class Range : public Stretch<"Range"> {
 public:
     using Stretch::Stretch;
     void select() const { call("Select"); }
+    /// The text with its formats, to be copied elsewhere.
+    Range formattedText() const { return get<Range>("FormattedText"); }
+    /// Replaces the range by a copy of that text.
+    void setFormattedText(const Range& text) const { put("FormattedText", text); }
     void setTwoLinesInOne(TwoLinesInOne layout) const { put("TwoLinesInOne", layout); }
     /// The floating shapes anchored in the range.
     ShapeRange shapeRange() const;

@@ -21,7 +21,9 @@ std::optional<QPointF> endOfCaretLine(const ppt::TextRange& whole, const ppt::Se
     const int caret = selected.start() - 1 + selected.length();
     const int start = int(text.left(caret).lastIndexOf(u'\r')) + 1;
     const int length = int(text.mid(start).section(u'\r', 0, 0).size());
-    const ppt::TextRange line = whole.characters(start + 1, length);
+    // An empty last line starts past the end of the text.
+    const ppt::TextRange line =
+        start < text.size() ? whole.characters(start + 1, length) : endOf(whole);
     return QPointF(line.boundLeft() + line.boundWidth(), top + line.boundTop() - whole.boundTop());
 }
 

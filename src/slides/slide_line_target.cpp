@@ -49,7 +49,8 @@ void SlideLineTarget::beginLine() {
 }
 
 void SlideLineTarget::typeParagraph() {
-    writeSlideRun(selection().textRange(), RichText(u"\r"));
+    const ppt::Selection selected = selection();
+    writeSlideRun(selected, selected.textRange(), RichText(u"\r"));
 }
 
 ScanOptions SlideLineTarget::scanOptions() const {
@@ -136,12 +137,13 @@ void SlideLineTarget::insert(const LinePicture& picture) {
 void SlideLineTarget::writeText(const RichText& text) {
     if (!line_.inNotes && !showsSlidePane(*line_.window))
         line_.window->panes().item(ppt::NormalPane::Slide).activate();
-    if (line_.inNotes || (!line_.needsNewBox && takesText(selection())))
-        writeSlideRun(selection().textRange(), text);
+    const ppt::Selection selected = selection();
+    if (line_.inNotes || (!line_.needsNewBox && takesText(selected)))
+        writeSlideRun(selected, selected.textRange(), text);
     else
-        writeInNewBox(currentSlideShapes(*line_.window), position_.next(), text);
+        writeInNewBox(selected, currentSlideShapes(*line_.window), position_.next(), text);
     line_.needsNewBox = false;
-    attempt([this] { setFontNames(selection()); });
+    attempt([&] { setFontNames(selected); });
 }
 
 void SlideLineTarget::addPictureAtCursor(const QByteArray& picture, const Placing& placing) {

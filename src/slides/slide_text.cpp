@@ -39,6 +39,15 @@ struct Written {
     int length;
 };
 
+/// Where the caret lands is read back, since it may be on the last character instead.
+void putCaretBehind(const ppt::Selection& selection, const Written& last) {
+    last.range.characters(last.length + 1, 0).select();
+    const int behind = last.range.start() + last.length;
+    const ppt::TextRange caret = selection.textRange();
+    if (caret.start() != behind || caret.length() != 0)
+        endOf(last.range).select();
+}
+
 void takeBack(std::vector<Written>& written) {
     if (!written.empty())
         attempt([&] { written.front().range.characters(1, 0).select(); });
@@ -48,6 +57,10 @@ void takeBack(std::vector<Written>& written) {
 
 } // namespace
 
+ppt::TextRange endOf(const ppt::TextRange& text) {
+    return text.insertAfter({});
+}
+
 bool takesText(const ppt::Selection& selection) {
     const ppt::SelectionType type = selection.type();
     if (type != ppt::SelectionType::Shapes)
@@ -56,7 +69,8 @@ bool takesText(const ppt::Selection& selection) {
     return shapes.count() == 1 && shapes.hasTextFrame();
 }
 
-void writeSlideRun(const ppt::TextRange& place, const RichText& text) {
+void writeSlideRun(const ppt::Selection& selection, const ppt::TextRange& place,
+                   const RichText& text) {
     if (text.isEmpty())
         return;
     // Each stretch goes behind the one before it, wherever PowerPoint has the caret meanwhile.
@@ -67,11 +81,12 @@ void writeSlideRun(const ppt::TextRange& place, const RichText& text) {
         written.push_back({previous.insertAfter(characters), int(characters.size())});
         setScript(written.back().range.font(), script);
     }
-    written.back().range.characters(written.back().length + 1, 0).select();
+    putCaretBehind(selection, written.back());
     undo.dismiss();
 }
 
-void writeInNewBox(const ppt::Shapes& shapes, QPointF corner, const RichText& text) {
+void writeInNewBox(const ppt::Selection& selection, const ppt::Shapes& shapes, QPointF corner,
+                   const RichText& text) {
     const ppt::Shape box = shapes.addTextbox({corner, newBoxSize});
     Restore undo([&] { box.remove(); });
     box.select();
@@ -81,7 +96,7 @@ void writeInNewBox(const ppt::Shapes& shapes, QPointF corner, const RichText& te
     fitToText(frame);
     frame.setMarginLeft(0);
     frame.setMarginRight(0);
-    writeSlideRun(frame.textRange(), text);
+    writeSlideRun(selection, frame.textRange(), text);
     frame.textRange().font().setSize(newBoxFontSize);
     undo.dismiss();
 }

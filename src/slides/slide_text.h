@@ -10,13 +10,19 @@ namespace velquin::slides {
 /// Whether the selection is text, or one shape that can hold some.
 bool takesText(const ppt::Selection& selection);
 
+/// An empty range behind the text. PowerPoint's reference promises no more than the last character
+/// for Characters that start past the end.
+ppt::TextRange endOf(const ppt::TextRange& text);
+
 /// Writes the text behind `place`, with its scripts but none of its other formats, and puts the
 /// caret behind it. The pane that shows `place` must be the active one.
-void writeSlideRun(const ppt::TextRange& place, const richtext::RichText& text);
+void writeSlideRun(const ppt::Selection& selection, const ppt::TextRange& place,
+                   const richtext::RichText& text);
 
 /// Writes the text, which may be empty, into a new box that is just as wide, and leaves the caret
 /// there. The slide pane must be the active one.
-void writeInNewBox(const ppt::Shapes& shapes, QPointF corner, const richtext::RichText& text);
+void writeInNewBox(const ppt::Selection& selection, const ppt::Shapes& shapes, QPointF corner,
+                   const richtext::RichText& text);
 
 /// Keeps the text on one line, and the shape as large as the text.
 void fitToText(const ppt::TextFrame& frame);

@@ -34,9 +34,10 @@ void Office::closeAllWord() {
 }
 
 office::ObjectPtr Office::startWord() {
-    const auto word = std::make_shared<WordApplication>(mirror_, [this](WordApplication& ended) {
-        std::erase_if(words_, [&](const auto& running) { return running.get() == &ended; });
-    });
+    const auto word =
+        std::make_shared<WordApplication>(mirror_, leeway_, [this](WordApplication& ended) {
+            std::erase_if(words_, [&](const auto& running) { return running.get() == &ended; });
+        });
     if (windows_ == Windows::Shown)
         word->setDisplay(std::make_unique<WordWindow>(*word));
     words_.push_back(word);
@@ -44,7 +45,8 @@ office::ObjectPtr Office::startWord() {
 }
 
 void Office::startPowerPoint() {
-    powerPoint_ = std::make_shared<PowerPointApplication>(mirror_, [this] { powerPoint_.reset(); });
+    powerPoint_ =
+        std::make_shared<PowerPointApplication>(mirror_, leeway_, [this] { powerPoint_.reset(); });
     if (windows_ == Windows::Shown)
         powerPoint_->setDisplay(std::make_unique<PowerPointWindow>(*powerPoint_));
 }

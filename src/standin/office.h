@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/automation.h"
+#include "standin/leeway.h"
 #include "standin/output_mirror.h"
 
 namespace velquin::standin {
@@ -29,11 +30,16 @@ public:
     /// Null unless it runs.
     PowerPointApplication* powerPoint() const { return powerPoint_.get(); }
 
+    /// Which way the applications take where the reference leaves it open. A change holds for
+    /// the running ones too.
+    Leeway& leeway() { return leeway_; }
+
 private:
     office::ObjectPtr startWord();
     void startPowerPoint();
 
     Windows windows_;
+    Leeway leeway_;
     OutputMirror mirror_;
     std::vector<std::shared_ptr<WordApplication>> words_;
     std::shared_ptr<PowerPointApplication> powerPoint_;

@@ -8,14 +8,16 @@
 namespace velquin::inputbar {
 namespace {
 
-struct DocumentOutput : testing::Test, LineRig {
+struct DocumentOutput : testing::TestWithParam<test::OfficeWay>, LineRig {
+    DocumentOutput() { standinOffice.leeway() = GetParam().leeway; }
+
     QByteArray pictureAt(qsizetype position) const {
         const auto picture = richBody()[position].picture;
         return picture ? picture->bytes : QByteArray();
     }
 };
 
-TEST_F(DocumentOutput, PutsEachPieceInPlaceOfTheSelection) {
+TEST_P(DocumentOutput, PutsEachPieceInPlaceOfTheSelection) {
     const QList<std::pair<QString, QString>> cases{
         {"x=[[2\\b]/2a]", R"(x={EQ \F(\r(2,b),2a)})"},
         {"[H2/O]y", R"({EQ \F(H_{2},O)}y)"},
@@ -34,14 +36,14 @@ TEST_F(DocumentOutput, PutsEachPieceInPlaceOfTheSelection) {
     EXPECT_EQ(dialogs.takeTexts(), QStringList());
 }
 
-TEST_F(DocumentOutput, UnderlinesABlankAndNothingAfterIt) {
+TEST_P(DocumentOutput, UnderlinesABlankAndNothingAfterIt) {
     enter("[1_]");
     session.activeDocument().application().selection().typeText("a");
     EXPECT_TRUE(richBody()[0].format.underline);
     EXPECT_FALSE(richBody()[1].format.underline);
 }
 
-TEST_F(DocumentOutput, APieceDoesNotTakeOnTheFormatOfTheOneBeforeIt) {
+TEST_P(DocumentOutput, APieceDoesNotTakeOnTheFormatOfTheOneBeforeIt) {
     enter("O_{2}[2_]");
     session.activeDocument().application().selection().typeText("y");
     enter("x^{2}[a:b]");
@@ -58,7 +60,7 @@ TEST_F(DocumentOutput, APieceDoesNotTakeOnTheFormatOfTheOneBeforeIt) {
     EXPECT_EQ(body(), "〔a 〕_〔b〕");
 }
 
-TEST_F(DocumentOutput, WritesEveryStarterTermAsItStands) {
+TEST_P(DocumentOutput, WritesEveryStarterTermAsItStands) {
     for (const store::NewTerm& term : store::starterTerms()) {
         setBody("");
         line.setContent(term.txtVisible);
@@ -67,14 +69,14 @@ TEST_F(DocumentOutput, WritesEveryStarterTermAsItStands) {
     }
 }
 
-TEST_F(DocumentOutput, CentresAPictureOfTheLine) {
+TEST_P(DocumentOutput, CentresAPictureOfTheLine) {
     enter("a▣b");
     EXPECT_EQ(body(), "a▣b");
     EXPECT_EQ(session.activeDocument().range(1, 2).font().position(), -5);
     EXPECT_EQ(session.activeDocument().range(2, 3).font().position(), 0);
 }
 
-TEST_F(DocumentOutput, StopsAtAConditionWithoutAStyle) {
+TEST_P(DocumentOutput, StopsAtAConditionWithoutAStyle) {
     enter("X<加热>Y");
     EXPECT_EQ(body(), "X");
     EXPECT_EQ(lineText(), "<加热>Y");
@@ -82,7 +84,7 @@ TEST_F(DocumentOutput, StopsAtAConditionWithoutAStyle) {
                                                           widgets::MessageIcon::Warning}}));
 }
 
-TEST_F(DocumentOutput, TheDesignedEqualsSignIsTheLastConnectorOncePerLine) {
+TEST_P(DocumentOutput, TheDesignedEqualsSignIsTheLastConnectorOncePerLine) {
     connectors.settings.bApplyConnector = true;
     enter("=");
     enter("<点燃 3>");
@@ -93,7 +95,7 @@ TEST_F(DocumentOutput, TheDesignedEqualsSignIsTheLastConnectorOncePerLine) {
     EXPECT_EQ(pictureAt(3), pictureAt(1));
 }
 
-TEST_F(DocumentOutput, KeepsThePieceWhoseScratchFileCannotBeWrittenAndNamesTheFile) {
+TEST_P(DocumentOutput, KeepsThePieceWhoseScratchFileCannotBeWrittenAndNamesTheFile) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("b.bmp"));
     enter("a<b 1>c");
     EXPECT_EQ(body(), "a");
@@ -103,13 +105,13 @@ TEST_F(DocumentOutput, KeepsThePieceWhoseScratchFileCannotBeWrittenAndNamesTheFi
     EXPECT_EQ(dialogs.messages[0].title, "提示");
 }
 
-TEST_F(DocumentOutput, WritesAHugeLineWhole) {
+TEST_P(DocumentOutput, WritesAHugeLineWhole) {
     const QString text(10000, '[');
     enter(text);
     EXPECT_EQ(body(), text);
 }
 
-TEST_F(DocumentOutput, ALineOfManyPiecesLeavesTheLineAtOnce) {
+TEST_P(DocumentOutput, ALineOfManyPiecesLeavesTheLineAtOnce) {
     // Taken away piece by piece, a long line is laid out anew for each piece.
     int changes = 0;
     QObject::connect(&line, &QTextEdit::textChanged, [&] { ++changes; });
@@ -119,7 +121,7 @@ TEST_F(DocumentOutput, ALineOfManyPiecesLeavesTheLineAtOnce) {
     EXPECT_LE(changes, 3);
 }
 
-TEST_F(DocumentOutput, TheTemplateDocumentNeverTakesTheUsersText) {
+TEST_P(DocumentOutput, TheTemplateDocumentNeverTakesTheUsersText) {
     connectors.settings.bConnectorAsPic = true;
     // Each picture is shown once in the designer, and only once it has been read.
     const QSignalSpy shown(&connectors, &Connectors::rendered);
@@ -136,10 +138,13 @@ TEST_F(DocumentOutput, TheTemplateDocumentNeverTakesTheUsersText) {
     EXPECT_EQ(standinWord().documents().size(), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Office, DocumentOutput, test::eachOfficeWay(), test::officeWayName);
+
 struct Sweep {
     const char* name;
     const char* line;
     bool fromTemplate = false;
+    standin::Leeway office{};
 };
 
 void PrintTo(const Sweep& sweep, std::ostream* out) {
@@ -149,6 +154,7 @@ void PrintTo(const Sweep& sweep, std::ostream* out) {
 class FailingWord : public testing::TestWithParam<Sweep> {
 protected:
     static void prepare(LineRig& rig) {
+        rig.standinOffice.leeway() = GetParam().office;
         rig.connectors.settings = {.bApplyConnector = true,
                                    .bConnectorAsPic = GetParam().fromTemplate};
         rig.setBody("前|后");
@@ -176,14 +182,15 @@ TEST_P(FailingWord, LosesNothingAndLeavesNoDebris) {
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(Enter, FailingWord,
-                         testing::Values(Sweep{"FieldAndEquation", "H_{2}@{PAGE}[1/x^{2}]y"},
-                                         Sweep{"Mark", "a[+3:Fe]b"},
-                                         Sweep{"TwoLines", "a[235:92]U"},
-                                         Sweep{"BlankAndPicture", "a[3_]▣b"},
-                                         Sweep{"DrawnConnectors", "a<b 1>c=d"},
-                                         Sweep{"TemplateConnector", "a<O_{2} 4b>c", true}),
-                         [](const auto& sweep) { return sweep.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Enter, FailingWord,
+    testing::Values(Sweep{"FieldAndEquation", "H_{2}@{PAGE}[1/x^{2}]y"},
+                    Sweep{"FieldAndEquationOtherwise", "H_{2}@{PAGE}[1/x^{2}]y", false,
+                          standin::Leeway::otherwise()},
+                    Sweep{"Mark", "a[+3:Fe]b"}, Sweep{"TwoLines", "a[235:92]U"},
+                    Sweep{"BlankAndPicture", "a[3_]▣b"}, Sweep{"DrawnConnectors", "a<b 1>c=d"},
+                    Sweep{"TemplateConnector", "a<O_{2} 4b>c", true}),
+    [](const auto& sweep) { return sweep.param.name; });
 
 } // namespace
 } // namespace velquin::inputbar

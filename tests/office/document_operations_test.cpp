@@ -9,8 +9,10 @@ namespace {
 
 using richtext::fromNotation;
 
-class DocumentOperations : public test::WordTest {
+class DocumentOperations : public testing::TestWithParam<test::OfficeWay>, public test::WordRig {
 protected:
+    DocumentOperations() { standinOffice.leeway() = GetParam().leeway; }
+
     Caret caret() { return Caret(session.activeDocument()); }
 
     QString pictureFile(double height) const {
@@ -44,7 +46,7 @@ protected:
     };
 };
 
-TEST_F(DocumentOperations, WriteInPlaceOfTheSelectionAndLeaveTheCaretAfterIt) {
+TEST_P(DocumentOperations, WriteInPlaceOfTheSelectionAndLeaveTheCaretAfterIt) {
     const std::pair<QString, QString> places[] = {{"|", "%1|"},
                                                   {"甲|乙", "甲%1|乙"},
                                                   {"甲«旧»乙", "甲%1|乙"},
@@ -59,7 +61,7 @@ TEST_F(DocumentOperations, WriteInPlaceOfTheSelectionAndLeaveTheCaretAfterIt) {
     }
 }
 
-TEST_F(DocumentOperations, ReplaceASelectionThatHoldsTheFinalParagraphMark) {
+TEST_P(DocumentOperations, ReplaceASelectionThatHoldsTheFinalParagraphMark) {
     for (const auto& [written, run] : operations) {
         setBody("旧的");
         caret().selection.wholeStory();
@@ -68,7 +70,7 @@ TEST_F(DocumentOperations, ReplaceASelectionThatHoldsTheFinalParagraphMark) {
     }
 }
 
-TEST_F(DocumentOperations, WriteAllOrNothingWhicheverCallFails) {
+TEST_P(DocumentOperations, WriteAllOrNothingWhicheverCallFails) {
     for (const auto& [written, run] : operations) {
         std::optional<Caret> at;
         bool returned = false;
@@ -86,7 +88,7 @@ TEST_F(DocumentOperations, WriteAllOrNothingWhicheverCallFails) {
     }
 }
 
-TEST_F(DocumentOperations, CentreAPictureOnTheLineButNotWhatIsTypedNext) {
+TEST_P(DocumentOperations, CentreAPictureOnTheLineButNotWhatIsTypedNext) {
     for (const auto& [height, position] : {std::pair{20, -5}, {10, 0}, {9, 0}, {15, -2}, {11, 0}}) {
         setBody("");
         insertCentredPicture(caret(), pictureFile(height));
@@ -97,7 +99,7 @@ TEST_F(DocumentOperations, CentreAPictureOnTheLineButNotWhatIsTypedNext) {
     }
 }
 
-TEST_F(DocumentOperations, MapADropPointOntoTheCaretsPageAtAnyZoom) {
+TEST_P(DocumentOperations, MapADropPointOntoTheCaretsPageAtAnyZoom) {
     setBody("甲|");
     const Caret at = caret();
     const word::Window window = at.document.activeWindow();
@@ -112,6 +114,8 @@ TEST_F(DocumentOperations, MapADropPointOntoTheCaretsPageAtAnyZoom) {
     at.selection.setText("乙\r丙");
     EXPECT_EQ(dropPointToPage(at, {caretOnScreen}), QPointF(100, 72)) << "with two lines selected";
 }
+
+INSTANTIATE_TEST_SUITE_P(Office, DocumentOperations, test::eachOfficeWay(), test::officeWayName);
 
 } // namespace
 } // namespace velquin::office

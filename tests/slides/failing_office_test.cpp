@@ -11,6 +11,7 @@ struct Sweep {
     const char* name;
     const char* line;
     bool drawn = false;
+    standin::Leeway office{};
 };
 
 void PrintTo(const Sweep& sweep, std::ostream* out) {
@@ -21,6 +22,7 @@ class FailingOffice : public testing::TestWithParam<Sweep> {
 protected:
     /// The caret stands inside a text of the user's, who has something on the clipboard.
     static void prepare(SlideLineRig& rig) {
+        rig.standinOffice.leeway() = GetParam().office;
         rig.connectors.drawBitmap({}, inputbar::documentDrawnMetrics);
         rig.connectors.settings = {.bApplyConnector = true, .bConnectorAsPic = GetParam().drawn};
         const standin::ShapePtr own = rig.addTextBox("前后");
@@ -60,9 +62,13 @@ TEST_P(FailingOffice, LosesNothingAndLeavesNoDebris) {
 INSTANTIATE_TEST_SUITE_P(
     Enter, FailingOffice,
     testing::Values(Sweep{"Paragraph", ""}, Sweep{"TextFieldAndBlank", "H_{2}@{PAGE}[3_]x^{2}"},
-                    Sweep{"Equation", "a[1/x^{2}]y"}, Sweep{"Mark", "a[+3:Fe]b"},
-                    Sweep{"TwoLines", "a[235:92]U"}, Sweep{"Picture", "a▣b"},
-                    Sweep{"DesignedConnector", "a=b"}, Sweep{"DrawnConnector", "a<b 1>c", true},
+                    Sweep{"TextFieldAndBlankOtherwise", "H_{2}@{PAGE}[3_]x^{2}", false,
+                          standin::Leeway::otherwise()},
+                    Sweep{"Equation", "a[1/x^{2}]y"},
+                    Sweep{"EquationOtherwise", "a[1/x^{2}]y", false, standin::Leeway::otherwise()},
+                    Sweep{"Mark", "a[+3:Fe]b"}, Sweep{"TwoLines", "a[235:92]U"},
+                    Sweep{"Picture", "a▣b"}, Sweep{"DesignedConnector", "a=b"},
+                    Sweep{"DrawnConnector", "a<b 1>c", true},
                     Sweep{"TemplateConnector", "a<O_{2} 4b>c"}),
     [](const auto& sweep) { return sweep.param.name; });
 
@@ -79,10 +85,10 @@ TEST_F(FailingRendering, AddsNoEarlierPicture) {
 }
 
 TEST_F(FailingRendering, OfAMarkIsReportedInWordsOwnWords) {
-    backend.failMember("Application.Run");
+    backend.failMember("Selection.PasteSpecial");
     enter("[+2:Fe]");
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.takeTexts().first().contains("Application.Run"));
+    EXPECT_TRUE(dialogs.takeTexts().first().contains("Selection.PasteSpecial"));
 
     closePresentations();
     pressEnter();

@@ -6,7 +6,9 @@
 namespace velquin::slides {
 namespace {
 
-struct LinePictures : testing::Test, SlideLineRig {};
+struct LinePictures : testing::TestWithParam<test::OfficeWay>, SlideLineRig {
+    LinePictures() { standinOffice.leeway() = GetParam().leeway; }
+};
 
 TEST(Marks, AreToldFromTwoLinesByTheirSigns) {
     const QList<std::tuple<QString, QString, QString>> cases{{"+2", "Fe", R"(9(+2), Fe))"},
@@ -22,7 +24,7 @@ TEST(Marks, AreToldFromTwoLinesByTheirSigns) {
     }
 }
 
-TEST_F(LinePictures, StandBetweenTheirNeighboursInOneRow) {
+TEST_P(LinePictures, StandBetweenTheirNeighboursInOneRow) {
     struct Case {
         QString markup;
         QString piece;
@@ -54,7 +56,7 @@ TEST_F(LinePictures, StandBetweenTheirNeighboursInOneRow) {
     }
 }
 
-TEST_F(LinePictures, FollowTheLineWithTheCaretInATextOfSeveral) {
+TEST_P(LinePictures, FollowTheLineWithTheCaretInATextOfSeveral) {
     const auto expectBeside = [this](std::size_t picture, double left, int line) {
         EXPECT_NEAR(box(picture).left(), left, 1);
         EXPECT_NEAR(box(picture).center().y(), 64 + line * (box(0).height() - 7.2) / 3, 1);
@@ -71,7 +73,7 @@ TEST_F(LinePictures, FollowTheLineWithTheCaretInATextOfSeveral) {
     expectBeside(3, 76, 1);
 }
 
-TEST_F(LinePictures, AreEnlargedByTheirKind) {
+TEST_P(LinePictures, AreEnlargedByTheirKind) {
     const inputbar::StackedPair mark{"+2", "Fe"};
     const QSizeF rendered = richtext::naturalSize(renderFieldToWmf(session, *markCode(mark)));
     enter("[+2:Fe]");
@@ -84,7 +86,7 @@ TEST_F(LinePictures, AreEnlargedByTheirKind) {
     EXPECT_NEAR(box(2).width(), 20, 0.1);
 }
 
-TEST_F(LinePictures, AreCroppedEvenWhereWordCannotMeasure) {
+TEST_P(LinePictures, AreCroppedEvenWhereWordCannotMeasure) {
     enter("[abc/2]");
     backend.failMember("Selection.Information");
     enter("[abc/2]");
@@ -92,12 +94,12 @@ TEST_F(LinePictures, AreCroppedEvenWhereWordCannotMeasure) {
     EXPECT_NEAR(box(1).width(), box(0).width(), 3);
 }
 
-TEST_F(LinePictures, AreNotLostBehindBracketsThatAreNoCode) {
+TEST_P(LinePictures, AreNotLostBehindBracketsThatAreNoCode) {
     enter("[Ag]<a 1>▣b");
     EXPECT_EQ(pieces(), (QStringList{"[Ag]<a 1>", "▣", "b"}));
 }
 
-TEST_F(LinePictures, AllowOneConnectorForEachEnter) {
+TEST_P(LinePictures, AllowOneConnectorForEachEnter) {
     enter("A<a 1b>x[1/2]<c 1d>");
     enter("<e 3>");
     EXPECT_EQ(pieces(), (QStringList{"A", "〈a b〉", "x", "▣", "<c 1d>", "〈e 〉", ""}));
@@ -107,7 +109,7 @@ TEST_F(LinePictures, AllowOneConnectorForEachEnter) {
     EXPECT_EQ(dialogs.takeTexts(), QStringList{"没有指定反应线形！"});
 }
 
-TEST_F(LinePictures, TheDesignedConnectorOutlastsOtherPictures) {
+TEST_P(LinePictures, TheDesignedConnectorOutlastsOtherPictures) {
     connectors.settings.bApplyConnector = true;
     const QByteArray designed = connectors.renderConditionPicture(
         {richtext::RichText(u"通电"), inputbar::ConnectorStyle::DoubleLine, {}});
@@ -117,7 +119,7 @@ TEST_F(LinePictures, TheDesignedConnectorOutlastsOtherPictures) {
     EXPECT_NEAR(box(2).width(), richtext::naturalSize(designed).width(), 0.1);
 }
 
-TEST_F(LinePictures, LongConditionsStayOnOneLine) {
+TEST_P(LinePictures, LongConditionsStayOnOneLine) {
     for (const char* text : {"高温高压催化剂", "MnO_{2}", "Ca(OH)_{2}+NaOH", "a b c d e f g h"}) {
         enter(QString("<%1 1>").arg(text));
         const standin::Shape& upper = *slideShapes().rbegin()[1]->members.front();
@@ -127,7 +129,7 @@ TEST_F(LinePictures, LongConditionsStayOnOneLine) {
     }
 }
 
-TEST_F(LinePictures, LeaveWordsOtherDocumentsAlone) {
+TEST_P(LinePictures, LeaveWordsOtherDocumentsAlone) {
     setBody("图|");
     enter("<a 1b>");
     enter("[+2:Fe]");
@@ -137,7 +139,7 @@ TEST_F(LinePictures, LeaveWordsOtherDocumentsAlone) {
     EXPECT_EQ(standinWord().documents().size(), 2);
 }
 
-TEST_F(LinePictures, LookTheSameInImpress) {
+TEST_P(LinePictures, LookTheSameInImpress) {
     enter("2KClO_{3}<MnO_{2} 2△>2KCl+3O_{2}↑");
     enter(" E=[1/2]mv^{2}");
     addTextBox("", {50, 150});
@@ -148,6 +150,8 @@ TEST_F(LinePictures, LookTheSameInImpress) {
     const QImage theirs = QImage::fromData(test::convertWithLibreOffice(savePresentation(), "png"));
     EXPECT_LT(test::shareOfStrayInk(slideImage(theirs.size()), theirs), 0.02);
 }
+
+INSTANTIATE_TEST_SUITE_P(Office, LinePictures, test::eachOfficeWay(), test::officeWayName);
 
 } // namespace
 } // namespace velquin::slides

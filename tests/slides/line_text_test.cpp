@@ -5,9 +5,11 @@ namespace {
 
 using ppt::NormalPane;
 
-struct LineText : testing::Test, SlideLineRig {};
+struct LineText : testing::TestWithParam<test::OfficeWay>, SlideLineRig {
+    LineText() { standinOffice.leeway() = GetParam().leeway; }
+};
 
-TEST_F(LineText, OpensOneBoxAndGoesOnAtItsCaret) {
+TEST_P(LineText, OpensOneBoxAndGoesOnAtItsCaret) {
     enter("H_{2}O x^{2+}");
     enter("");
     enter("═[2_]═[0_]═");
@@ -24,14 +26,14 @@ TEST_F(LineText, OpensOneBoxAndGoesOnAtItsCaret) {
     EXPECT_EQ(font.nameAscii(), "Times New Roman");
 }
 
-TEST_F(LineText, GoesBehindSelectedTextWhoseFormatStays) {
+TEST_P(LineText, GoesBehindSelectedTextWhoseFormatStays) {
     const standin::ShapePtr own = addTextBox("前中后");
     editor().selectText(*editor().currentSlide(), standin::SlideText::whole(own).at({1, 2}));
     enter("_{2}a");
     EXPECT_EQ(textWithSelection(), "前中_{2}a|后");
 }
 
-TEST_F(LineText, OpensABoxWhereTheSelectionTakesNoText) {
+TEST_P(LineText, OpensABoxWhereTheSelectionTakesNoText) {
     enter("[1/2]");
     editor().selectShapes(*editor().currentSlide(), slideShapes());
     enter("a");
@@ -42,7 +44,7 @@ TEST_F(LineText, OpensABoxWhereTheSelectionTakesNoText) {
     EXPECT_EQ(pieces(), (QStringList{"▣", "a", "b", "__"}));
 }
 
-TEST_F(LineText, GoesIntoTheNotesWhileTheyAreEdited) {
+TEST_P(LineText, GoesIntoTheNotesWhileTheyAreEdited) {
     editor().activate(NormalPane::Notes);
     enter("a[1/2]═");
     EXPECT_EQ(notes(), "a═");
@@ -50,7 +52,7 @@ TEST_F(LineText, GoesIntoTheNotesWhileTheyAreEdited) {
     EXPECT_EQ(box(0).left(), 50);
 }
 
-TEST_F(LineText, FillsARowAcrossSlidesAndThenStartsTheNext) {
+TEST_P(LineText, FillsARowAcrossSlidesAndThenStartsTheNext) {
     enter("abc");
     const QRectF first = box(0);
     standinPresentation().addSlide(1);
@@ -62,7 +64,7 @@ TEST_F(LineText, FillsARowAcrossSlidesAndThenStartsTheNext) {
     EXPECT_EQ(box(1).topLeft(), QPointF(50, qRound(box(0).bottom())));
 }
 
-TEST_F(LineText, GoesOnPastABoxThatSeveralLinesHaveFilled) {
+TEST_P(LineText, GoesOnPastABoxThatSeveralLinesHaveFilled) {
     enter("abc");
     enter("def");
     editor().unselect();
@@ -71,19 +73,19 @@ TEST_F(LineText, GoesOnPastABoxThatSeveralLinesHaveFilled) {
     EXPECT_EQ(box(1).topLeft(), QPointF(qRound(box(0).right()), 50));
 }
 
-TEST_F(LineText, KeepsItsSignsWhereTheyAreNoMarkup) {
+TEST_P(LineText, KeepsItsSignsWhereTheyAreNoMarkup) {
     enter("a<b=c@{PAGE}[d]");
     enter("[]");
     EXPECT_EQ(pieces(), QStringList{"a<b=c[d]"});
     EXPECT_EQ(body(), "{PAGE=1}");
 }
 
-TEST_F(LineText, EnterMakesAChargeOfASignAfterAFormulaAtTheEndInChemicalEquationMode) {
+TEST_P(LineText, EnterMakesAChargeOfASignAfterAFormulaAtTheEndInChemicalEquationMode) {
     test::pressKeys(line, u"NH4+«Return»«F3»H2SO4=2H++SO42-«Return»");
     EXPECT_EQ(pieces(), QStringList{"NH^{4}+H_{2}SO_{4}=2H^{+}+SO_{4}^{2-}"});
 }
 
-TEST_F(LineText, StaysInTheLineUntilThereIsASlide) {
+TEST_P(LineText, StaysInTheLineUntilThereIsASlide) {
     enter("");
     closePresentations();
     enter("a");
@@ -100,13 +102,15 @@ TEST_F(LineText, StaysInTheLineUntilThereIsASlide) {
     EXPECT_EQ(pieces(), QStringList{"a"});
 }
 
-TEST_F(LineText, IsNotReachedByBackspace) {
+TEST_P(LineText, IsNotReachedByBackspace) {
     setBody("图|");
     enter("a");
     test::pressKeys(line, u"«Backspace»«Backspace»");
     EXPECT_EQ(pieces(), QStringList{"a"});
     EXPECT_EQ(body(), "图");
 }
+
+INSTANTIATE_TEST_SUITE_P(Office, LineText, test::eachOfficeWay(), test::officeWayName);
 
 } // namespace
 } // namespace velquin::slides

@@ -57,6 +57,10 @@ TEST_F(PowerPoint, CountsCharactersWithinTheirRangeAndHandsFormatsOn) {
     EXPECT_EQ(whole.characters(9, 1).text(), "O");
     whole.characters(9, 0).select();
     EXPECT_EQ(textWithSelection(), "xH_{2}O|");
+
+    standinOffice.leeway().charactersStopAtTheLast = true;
+    whole.characters(9, 0).select();
+    EXPECT_EQ(textWithSelection(), "xH_{2}|O");
 }
 
 TEST_F(PowerPoint, FitsATextBoxToItsText) {

@@ -1,6 +1,8 @@
 #include "richtext/rtf.h"
 #include "word_test.h"
 
+#include <QRegularExpression>
+
 namespace velquin::standin {
 namespace {
 
@@ -43,6 +45,24 @@ TEST_F(WordText, EditsAndMovesAsWordDoes) {
     }
 }
 
+TEST_F(WordText, InsertsAFileOnlyIfToldNotToAskAndWithOrWithoutItsLastMark) {
+    const QString file = folder.writeScratch(store::Scratch::RichText,
+                                             richtext::writeRtf(richtext::RichText(u"文件")));
+    const auto insert = [&](std::vector<office::NamedValue> named) {
+        office::Value(selection).toObject()->invoke(
+            {.member = "InsertFile", .positional = {file}, .named = std::move(named)});
+    };
+    setBody("a|c");
+    EXPECT_THROW(insert({}), office::Error);
+    EXPECT_THROW(insert({{"ConfirmConversions", true}}), office::Error);
+    EXPECT_THROW(insert({{"ConfirmConversions", false}, {"Range", "start"}}), office::Error);
+    EXPECT_EQ(bodyWithSelection(), "a|c");
+
+    standinOffice.leeway().insertedFileDropsFinalMark = true;
+    insert({{"ConfirmConversions", false}});
+    EXPECT_EQ(body(), "a文件c");
+}
+
 TEST_F(WordText, RangesFollowTheirTextButDoNotGrowAtTheirEnd) {
     setBody("甲a/b乙");
     const word::Range range = document.range(1, 4);
@@ -50,6 +70,8 @@ TEST_F(WordText, RangesFollowTheirTextButDoNotGrowAtTheirEnd) {
     document.range(5, 5).setText(")");
     document.range(0, 1).remove();
     EXPECT_EQ(range.text(), "a,,b");
+    range.insertAfter("c");
+    EXPECT_EQ(range.text(), "a,,bc");
     document.content().remove();
     EXPECT_EQ(range.end(), 0);
     EXPECT_EQ(document.content().text(), "\r");
@@ -89,6 +111,63 @@ TEST_F(WordText, AFieldIsMadeFromTheSelectionAndCountsItsMarks) {
     EXPECT_EQ(bodyWithSelection(), R"(甲«{EQ \F(a,b)}»乙)");
     selection.typeBackspace();
     EXPECT_EQ(bodyWithSelection(), "甲|乙");
+
+    standinOffice.leeway().runRefusesCommands = true;
+    EXPECT_THROW(application.insertFieldChars(), office::Error);
+}
+
+TEST_F(WordText, FieldsAreAddedWithTheArgumentsThatWordDocuments) {
+    // Straight to the served object, so that any argument can be left out or be wrong.
+    const auto add = [this](std::vector<office::Value> positional,
+                            std::vector<office::NamedValue> named = {}) {
+        office::Value(selection.fields())
+            .toObject()
+            ->invoke({.member = "Add", .positional = std::move(positional), .named = named});
+    };
+    const std::tuple<std::vector<office::Value>, std::vector<office::NamedValue>, QString>
+        accepted[] = {
+            {{}, {{"Text", "PAGE"}}, R"( PAGE \* MERGEFORMAT )"},
+            {{word::FieldType::Empty, "EQ x", false}, {}, " EQ x "},
+            {{office::Value(), office::Value(), false}, {}, "  "},
+        };
+    for (auto [after, named, code] : accepted) {
+        setBody("甲«乙»丙");
+        after.insert(after.begin(), selection.range());
+        add(after, named);
+        EXPECT_EQ(fieldCodes(), QStringList{code});
+        EXPECT_EQ(body().remove(QRegularExpression("\\{.*\\}")), "甲丙") << code.toStdString();
+    }
+
+    setBody("甲|");
+    const office::Value here = selection.range();
+    const std::pair<std::vector<office::Value>, std::vector<office::NamedValue>> refused[] = {
+        {{}, {{"Text", "PAGE"}}},
+        {{"甲"}, {}},
+        {{here, 33}, {}},
+        {{here}, {{"Code", "PAGE"}}},
+    };
+    for (const auto& call : refused)
+        EXPECT_THROW(add(call.first, call.second), office::Error) << &call - refused;
+    EXPECT_EQ(body(), "甲");
+}
+
+TEST_F(WordText, AnAddedFieldTakesFormattedTextIntoItsCode) {
+    setBody("H2O|");
+    document.range(1, 2).font().setSubscript(true);
+    const word::Field field = selection.fields().add(selection.range(), "EQ x");
+    EXPECT_EQ(body(), "H_{2}O{EQ x}");
+    field.code().setFormattedText(document.range(0, 3).formattedText());
+    field.code().insertBefore(R"(EQ \F()");
+    field.code().insertAfter(",2)");
+    field.setShowCodes(true);
+    EXPECT_EQ(body(), R"(H_{2}O{!EQ \F(H_{2}O,2)})");
+
+    document.range(0, 3).remove();
+    field.setShowCodes(false);
+    field.update();
+    EXPECT_EQ(body(), R"({EQ \F(H_{2}O,2)})");
+    document.content().setText({});
+    EXPECT_THROW(field.code(), office::Error);
 }
 
 TEST_F(WordText, AFieldIsNeverTornApart) {

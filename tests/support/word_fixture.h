@@ -61,4 +61,23 @@ public:
     using WordRig::WordRig;
 };
 
+/// A parameter for tests that are run each way: a fixture takes it into its stand-in's leeway.
+struct OfficeWay {
+    const char* name;
+    standin::Leeway leeway;
+};
+
+inline void PrintTo(const OfficeWay& way, std::ostream* out) {
+    *out << way.name;
+}
+
+inline auto eachOfficeWay() {
+    static const OfficeWay ways[]{{"Usual", {}}, {"Otherwise", standin::Leeway::otherwise()}};
+    return testing::ValuesIn(ways);
+}
+
+inline std::string officeWayName(const testing::TestParamInfo<OfficeWay>& info) {
+    return info.param.name;
+}
+
 } // namespace velquin::test

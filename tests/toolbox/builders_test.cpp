@@ -10,14 +10,16 @@ using enum FormulaKind;
 
 const Atom sodium{"11", "90", {"2", "8", "1"}};
 
-class Builders : public test::WordTest {
+class Builders : public testing::TestWithParam<test::OfficeWay>, public test::WordRig {
 protected:
+    Builders() { standinOffice.leeway() = GetParam().leeway; }
+
     void write(const Formula& formula) { writeFormula(session.activeDocument(), formula); }
     void draw(const Atom& atom) { drawAtomStructure(session.activeDocument(), atom); }
     standin::ShapeList shapes() const { return test::shapesOnPage(standinDocument()); }
 };
 
-TEST_F(Builders, WriteTheirFormsBetweenTheSurroundingText) {
+TEST_P(Builders, WriteTheirFormsBetweenTheSurroundingText) {
     const std::pair<Formula, QString> cases[]{
         {{Fraction, "%2", "b"}, R"({EQ \F(%2,b)})"},
         {{Fraction, "", ""}, R"({EQ \F(,)})"},
@@ -37,7 +39,7 @@ TEST_F(Builders, WriteTheirFormsBetweenTheSurroundingText) {
     }
 }
 
-TEST_F(Builders, DrawSodiumAsOneGroupAroundOneCentre) {
+TEST_P(Builders, DrawSodiumAsOneGroupAroundOneCentre) {
     setBody("一\n二\n三|");
     draw(sodium);
     ASSERT_EQ(shapes().size(), 1u);
@@ -58,7 +60,7 @@ TEST_F(Builders, DrawSodiumAsOneGroupAroundOneCentre) {
     }
 }
 
-TEST_F(Builders, LeaveAnEarlierDiagramAloneEvenIfItWasUngrouped) {
+TEST_P(Builders, LeaveAnEarlierDiagramAloneEvenIfItWasUngrouped) {
     draw(sodium);
     const word::Shapes onPage = session.activeDocument().shapes();
     onPage.range({onPage.item(1).name()}).ungroup();
@@ -68,7 +70,7 @@ TEST_F(Builders, LeaveAnEarlierDiagramAloneEvenIfItWasUngrouped) {
     EXPECT_EQ(test::textsOf(shapes()), (QStringList{"+11", "2", "8", "1", "+1", "1"}));
 }
 
-TEST_F(Builders, WriteAllOrNothingWhicheverCallFails) {
+TEST_P(Builders, WriteAllOrNothingWhicheverCallFails) {
     const std::function<void()> builders[]{[this] {
                                                write({Fraction, "1", "2"});
                                            },
@@ -94,6 +96,8 @@ TEST_F(Builders, WriteAllOrNothingWhicheverCallFails) {
             [&] { ASSERT_EQ(state(), done ? complete : "前后"); });
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Office, Builders, test::eachOfficeWay(), test::officeWayName);
 
 TEST(AtomDiagram, HasShellsUpToTheLastThatIsFilled) {
     EXPECT_EQ(ringsOf({}).size(), 8);

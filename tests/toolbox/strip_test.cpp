@@ -13,8 +13,10 @@
 namespace velquin::toolbox {
 namespace {
 
-class Strip : public StripTest {
+class Strip : public StripTest, public testing::WithParamInterface<test::OfficeWay> {
 protected:
+    Strip() { standinOffice.leeway() = GetParam().leeway; }
+
     word::Shape addBox(const QRectF& box = {100, 100, 40, 20}) {
         return session.activeDocument().shapes().addTextbox(box);
     }
@@ -29,7 +31,7 @@ protected:
     word::Selection selection() { return session.activeDocument().application().selection(); }
 };
 
-TEST_F(Strip, ShowsOneBarAtATimeAndLeadsToTheMenusAndWindows) {
+TEST_P(Strip, ShowsOneBarAtATimeAndLeadsToTheMenusAndWindows) {
     strip.show();
     closeDocuments();
     const int width = strip.width();
@@ -48,7 +50,7 @@ TEST_F(Strip, ShowsOneBarAtATimeAndLeadsToTheMenusAndWindows) {
     EXPECT_TRUE(test::child<QMenu>(strip, "m_shj").isVisible());
 }
 
-TEST_F(Strip, MovesScalesAndTurnsTheSelectedShapes) {
+TEST_P(Strip, MovesScalesAndTurnsTheSelectedShapes) {
     const std::tuple<int, QRectF, double> cases[] = {
         {7, {100, 100, 40, 20}, 1},     {8, {100, 100, 40, 20}, 1},
         {9, {100, 100, 40, 20}, 359},   {10, {100, 100, 40, 20}, 270},
@@ -66,7 +68,7 @@ TEST_F(Strip, MovesScalesAndTurnsTheSelectedShapes) {
     }
 }
 
-TEST_F(Strip, ArrangesAndFormatsShapes) {
+TEST_P(Strip, ArrangesAndFormatsShapes) {
     session.completeUserTemplate({widgets::labelTemplateEntry()});
     click(25);
     addBox().select();
@@ -85,7 +87,7 @@ TEST_F(Strip, ArrangesAndFormatsShapes) {
     EXPECT_EQ(standinDocument().drawing().selectedShapes().size(), 2);
 }
 
-TEST_F(Strip, SaysWhatToSelectAndChangesNothing) {
+TEST_P(Strip, SaysWhatToSelectAndChangesNothing) {
     setBody("«ab»");
     for (int index = 1; index <= 24; ++index)
         click(index);
@@ -101,7 +103,7 @@ TEST_F(Strip, SaysWhatToSelectAndChangesNothing) {
     EXPECT_EQ(dialogs.takeTexts().filter("请选定文本！").size(), 9);
 }
 
-TEST_F(Strip, FormatsCharactersAndCentresPictures) {
+TEST_P(Strip, FormatsCharactersAndCentresPictures) {
     setBody("x«2»");
     for (const int index : {28, 30, 30, 31, 32, 32, 32, 34})
         click(index);
@@ -128,7 +130,7 @@ TEST_F(Strip, FormatsCharactersAndCentresPictures) {
     EXPECT_EQ(formatAt(0).position, -6);
 }
 
-TEST_F(Strip, BuildsFieldsFromTheSelectedTextAlone) {
+TEST_P(Strip, BuildsFieldsFromTheSelectedTextAlone) {
     const std::tuple<int, QString, QString> cases[] = {
         {36, "a/b/c", R"(EQ \F(a,b,c))"},
         {36, "(a+b)/2", R"(EQ \F((a+b),2))"},
@@ -155,7 +157,7 @@ TEST_F(Strip, BuildsFieldsFromTheSelectedTextAlone) {
     EXPECT_EQ(body(), R"({EQ \F({EQ \R(2,x)},3)})");
 }
 
-TEST_F(Strip, CleansUpAndReverses) {
+TEST_P(Strip, CleansUpAndReverses) {
     const std::tuple<int, QString, QString> cases[] = {{46, "a\v«b»\vc", "a\n|b\nc"},
                                                        {48, "a b|c　d\te ", "abc|　d\te"},
                                                        {49, "|\n  \n a b\n\n\nc", "|ab\nc"},
@@ -185,7 +187,7 @@ TEST_F(Strip, CleansUpAndReverses) {
     EXPECT_EQ(test::textOf(*shapes().at(0)), "cba");
 }
 
-TEST_F(Strip, ReversesWithoutSmartCutAndPasteAndThenGivesItBack) {
+TEST_P(Strip, ReversesWithoutSmartCutAndPasteAndThenGivesItBack) {
     setBody("«a b»");
     backend.reset();
     click(53);
@@ -196,7 +198,7 @@ TEST_F(Strip, ReversesWithoutSmartCutAndPasteAndThenGivesItBack) {
     EXPECT_TRUE(word::Options(session.activeDocument().application()).smartCutPaste());
 }
 
-TEST_F(Strip, LosesNoTextWhicheverCallFails) {
+TEST_P(Strip, LosesNoTextWhicheverCallFails) {
     session.completeUserTemplate({widgets::labelTemplateEntry()});
     const QString text = "p«a/b\\c»q";
     for (int index = 0; index <= 53; index += index == 49 ? 4 : 1) {
@@ -222,6 +224,8 @@ TEST_F(Strip, LosesNoTextWhicheverCallFails) {
     }
     EXPECT_TRUE(dialogs.takeTexts().filter(QRegularExpression("^(?!请选|至少)")).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Office, Strip, test::eachOfficeWay(), test::officeWayName);
 
 } // namespace
 } // namespace velquin::toolbox

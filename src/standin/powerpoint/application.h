@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/leeway.h"
 #include "standin/powerpoint/presentation.h"
 #include "standin/word/display.h"
 
@@ -11,8 +12,8 @@ class OutputMirror;
 class PowerPointApplication : public std::enable_shared_from_this<PowerPointApplication> {
 public:
     /// `end` makes the owner let go of the application.
-    PowerPointApplication(OutputMirror& mirror, std::function<void()> end)
-        : mirror_(mirror), end_(std::move(end)) {}
+    PowerPointApplication(OutputMirror& mirror, const Leeway& leeway, std::function<void()> end)
+        : mirror_(mirror), leeway_(leeway), end_(std::move(end)) {}
 
     /// The active one first, then the others as they were last active.
     const std::vector<std::shared_ptr<Presentation>>& presentations() const {
@@ -28,6 +29,8 @@ public:
     /// Without saving. The application is destroyed.
     void quit();
 
+    const Leeway& leeway() const { return leeway_; }
+
     bool isVisible() const { return visible_; }
     void show();
     ppt::WindowState windowState() const { return windowState_; }
@@ -39,6 +42,7 @@ public:
 
 private:
     OutputMirror& mirror_;
+    const Leeway& leeway_;
     std::function<void()> end_;
     bool visible_ = false;
     ppt::WindowState windowState_ = ppt::WindowState::Normal;

@@ -1,7 +1,7 @@
 #include "standin/powerpoint/served_text.h"
 
 #include "standin/drawing/painting.h"
-#include "standin/powerpoint/presentation.h"
+#include "standin/powerpoint/application.h"
 
 namespace velquin::standin {
 namespace {
@@ -110,11 +110,15 @@ private:
         return textTransform(*own.shape).mapRect(box);
     }
 
-    /// Past the end there is only the insertion point there, or else the last character.
+    /// Past the end there is the insertion point there, unless it takes the reference's word that
+    /// there is only the last character.
     SlideText characters(int start, int length) const {
         const Span span = text().span;
         const int count = std::clamp(within(length, 0, INT_MAX), 0, span.length());
-        const int first = span.start + std::clamp(start, 1, span.length() + (count == 0)) - 1;
+        const bool endIsThere =
+            count == 0 && !page_.presentation().application().leeway().charactersStopAtTheLast;
+        const int last = std::max(1, span.length() + (endIsThere ? 1 : 0));
+        const int first = span.start + std::clamp(start, 1, last) - 1;
         return text().at({first, std::min(first + count, span.end)});
     }
 

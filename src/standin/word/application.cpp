@@ -16,8 +16,9 @@ bool isVisible(const std::shared_ptr<Document>& document) {
 
 } // namespace
 
-WordApplication::WordApplication(OutputMirror& mirror, std::function<void(WordApplication&)> end)
-    : mirror_(mirror), end_(std::move(end)) {}
+WordApplication::WordApplication(OutputMirror& mirror, const Leeway& leeway,
+                                 std::function<void(WordApplication&)> end)
+    : mirror_(mirror), leeway_(leeway), end_(std::move(end)) {}
 
 WordApplication::~WordApplication() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/leeway.h"
 #include "standin/word/display.h"
 #include "standin/word/document.h"
 #include "standin/word/template.h"
@@ -18,7 +19,8 @@ public:
     };
 
     /// `end` makes the owner let go of the application.
-    WordApplication(OutputMirror& mirror, std::function<void(WordApplication&)> end);
+    WordApplication(OutputMirror& mirror, const Leeway& leeway,
+                    std::function<void(WordApplication&)> end);
     ~WordApplication();
 
     /// The active one first, then the others as they were last active.
@@ -44,6 +46,8 @@ public:
     void installAddIn(const QString& path, bool install);
     const std::vector<std::shared_ptr<Template>>& addIns() const { return addIns_; }
 
+    const Leeway& leeway() const { return leeway_; }
+
     /// Remembered only: cutting and pasting never touch the blanks around.
     bool smartCutPaste() const { return smartCutPaste_; }
     void setSmartCutPaste(bool on) { smartCutPaste_ = on; }
@@ -59,6 +63,7 @@ private:
     Document& adopt(const QString& fullName, DocumentContent content, bool visible);
 
     OutputMirror& mirror_;
+    const Leeway& leeway_;
     std::function<void(WordApplication&)> end_;
     Appearance appearance_;
     bool smartCutPaste_ = true;

@@ -41,6 +41,13 @@ void forEachField(const TextRange& range, const std::function<void(const Field&)
         visit(fieldFrom(story.text(), field.begin));
 }
 
+/// A selection never ends inside a field that shows its result.
+void keepSelectionWhole(Document& document) {
+    Selection& selection = document.selection();
+    if (selection.pickedShapes().empty())
+        selection.setSpan(selection.span());
+}
+
 } // namespace
 
 QList<Field> fieldsOf(const Fragment& text) {
@@ -108,15 +115,19 @@ std::vector<bool> hiddenByFields(const Fragment& text) {
     return hidden;
 }
 
-void addField(TextRange& range, const QString& code) {
+int addField(TextRange& range, const QString& code) {
     const CharacterFormat format = range.typingFormat();
     range.insert(Fragment{{mark::fieldBegin, format}} + range.typed(' ' + code + ' ') +
                  Fragment{{mark::fieldEnd, format}});
-    const int end = range.span().end - 1;
-    for (const Field& field : fieldsOf(range.story()->text())) {
-        if (field.end == end)
-            update(range, field);
-    }
+    const int begin = range.span().start;
+    update(range, fieldFrom(range.story()->text(), begin));
+    return begin;
+}
+
+void showFieldCode(TextRange& range, int begin, bool shows) {
+    range.story()->change({begin, begin + 1}, [shows](Character& mark) { mark.showsCode = shows; });
+    keepSelectionWhole(range.document());
+    range.document().markChanged();
 }
 
 void toggleFieldCodes(TextRange& range) {
@@ -124,9 +135,7 @@ void toggleFieldCodes(TextRange& range) {
         range.story()->change({field.begin, field.begin + 1},
                               [](Character& begin) { begin.showsCode = !begin.showsCode; });
     });
-    Selection& selection = range.document().selection();
-    if (selection.pickedShapes().empty())
-        selection.setSpan(selection.span());
+    keepSelectionWhole(range.document());
     range.document().markChanged();
 }
 

@@ -29,8 +29,10 @@ QString fieldKind(const Fragment& text, const Field& field);
 /// For each position, whether it is hidden: a field shows either its code or its result.
 std::vector<bool> hiddenByFields(const Fragment& text);
 
-/// Replaces the range by a field that shows its result.
-void addField(TextRange& range, const QString& code);
+/// Replaces the range by a field that shows its result, and returns where its first mark is.
+int addField(TextRange& range, const QString& code);
+/// Of the field whose first mark is at `begin`.
+void showFieldCode(TextRange& range, int begin, bool shows);
 void toggleFieldCodes(TextRange& range);
 void updateFields(TextRange& range);
 /// Replaces each field that has a result by that result.

@@ -70,7 +70,9 @@ public:
         property("AddIns", [this] { return std::make_shared<ServedAddIns>(owner()); });
         property("Options", [this] { return std::make_shared<ServedOptions>(owner()); });
         procedure("Run", {"MacroName"}, [this](const Arguments& arguments) {
-            if (arguments["MacroName"].toString() != "InsertFieldChars")
+            // Word's own commands are not macros, which are all that Run is documented for.
+            if (arguments["MacroName"].toString() != "InsertFieldChars" ||
+                owner().leeway().runRefusesCommands)
                 throw office::Error("无法运行指定的宏");
             owner().activeDocument().selection().insertFieldChars();
         });

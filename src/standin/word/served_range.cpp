@@ -1,5 +1,6 @@
 #include "standin/word/served_range.h"
 
+#include "standin/word/application.h"
 #include "standin/word/clipboard.h"
 #include "standin/word/drawing_layer.h"
 #include "standin/word/field.h"
@@ -13,15 +14,46 @@
 namespace velquin::standin {
 namespace {
 
+/// One field. It holds on to what lies between its outer marks, so that it can be found while its
+/// code changes and the text around it too.
+class ServedField : public ServedRangePart {
+public:
+    ServedField(const TextRange& place, int begin)
+        : ServedRangePart(std::make_shared<TextRange>(
+              place.document(), place.story(),
+              Span{begin + 1, fieldFrom(place.story()->text(), begin).end})) {
+        property("Code", [this] { return serveRange(owner(), range().story(), field().code()); });
+        property(
+            "ShowCodes", [this] { return (*range().story())[field().begin].showsCode; },
+            [this](const Value& shows) { showFieldCode(range(), field().begin, shows.toBool()); });
+        function("Update", {}, [this](const Arguments&) {
+            TextRange whole(owner(), range().story(), field().whole());
+            updateFields(whole);
+            return true;
+        });
+    }
+
+private:
+    Field field() const {
+        const int begin = range().span().start - 1;
+        if (begin < 0 || (*range().story())[begin].code != mark::fieldBegin)
+            throw office::Error("对象已被删除", office::Error::Reason::Gone);
+        return fieldFrom(range().story()->text(), begin);
+    }
+};
+
 class ServedFields : public ServedRangePart {
 public:
     explicit ServedFields(std::shared_ptr<TextRange> text) : ServedRangePart(std::move(text)) {
-        procedure(
-            "Add", {"Range", "Type", "Text", "PreserveFormatting"}, [](const Arguments& arguments) {
-                oneOf(arguments["Type"], {word::FieldType::Empty});
+        function(
+            "Add", {"Range", "Type", "Text", "PreserveFormatting"},
+            [](const Arguments& arguments) -> Value {
+                oneOf(arguments.value("Type", word::FieldType::Empty), {word::FieldType::Empty});
+                const QString code = arguments.value("Text", QString()).toString();
                 const bool preserves = arguments.value("PreserveFormatting", true).toBool();
-                addField(rangeOf(arguments["Range"]),
-                         arguments["Text"].toString() + (preserves ? " \\* MERGEFORMAT" : ""));
+                TextRange& place = rangeOf(arguments["Range"]);
+                const int begin = addField(place, code + (preserves ? " \\* MERGEFORMAT" : ""));
+                return std::make_shared<ServedField>(place, begin);
             });
         procedure("ToggleShowCodes", [this] { toggleFieldCodes(range()); });
         procedure("Update", [this] { updateFields(range()); });
@@ -48,6 +80,21 @@ protected:
     virtual QString text() const { return range().text(); }
 
 private:
+    void insertFile(const Arguments& arguments) {
+        // As if the user had asked Word to confirm the conversion of files in other formats.
+        if (arguments.value("ConfirmConversions", true).toBool())
+            throw office::Error("Word 在等待用户确认文件的转换", office::Error::Reason::Busy);
+        if (arguments.has("Range"))
+            throw office::Error("参数无效");
+        Fragment text =
+            readWordRtf(store::readFile(arguments["FileName"].toString())).document.body;
+        if (!owner().application().leeway().insertedFileDropsFinalMark)
+            text = withFinalMark(text);
+        else if (!text.isEmpty() && text.last().code == mark::paragraph)
+            text.removeLast();
+        range().insert(text);
+    }
+
     void servePositions() {
         property("Start", [this] { return range().span().start; });
         property("End", [this] { return range().span().end; });
@@ -88,10 +135,16 @@ private:
             range().story()->replace({start, start}, range().typed(arguments["Text"].toString()));
             owner().markChanged();
         });
-        procedure("InsertFile", {"FileName"}, [this](const Arguments& arguments) {
-            const QByteArray rtf = store::readFile(arguments["FileName"].toString());
-            range().insert(withFinalMark(readWordRtf(rtf).document.body));
+        procedure("InsertAfter", {"Text"}, [this](const Arguments& arguments) {
+            const Span span = range().span();
+            TextRange end(owner(), range().story(), {span.end, span.end});
+            const Span added =
+                range().story()->replace(end.span(), end.typed(arguments["Text"].toString()));
+            range().setSpan({span.start, added.end});
+            owner().markChanged();
         });
+        procedure("InsertFile", {"FileName", "Range", "ConfirmConversions"},
+                  [this](const Arguments& arguments) { insertFile(arguments); });
         procedure("Delete", [this] { deleteForward(range()); });
         procedure("Copy", [this] { copyToClipboard(range()); });
         procedure("Cut", [this] { cutToClipboard(range()); });
@@ -103,6 +156,12 @@ class ServedRange : public ServedStretch {
 public:
     explicit ServedRange(const TextRange& text) : ServedStretch(std::make_shared<TextRange>(text)) {
         procedure("Select", [this] { owner().selection().moveTo(range()); });
+        property(
+            "FormattedText", [this] { return serveRange(range()); },
+            [this](const Value& text) {
+                const TextRange& source = rangeOf(text);
+                range().replace(source.story()->copy(source.span()));
+            });
         property("TwoLinesInOne", {}, [this](const Value& layout) {
             using enum word::TwoLinesInOne;
             const bool on = oneOf(layout, {None, NoBrackets}) == NoBrackets;

@@ -1,6 +1,6 @@
 #include "toolbox/strip/field_builders.h"
 
-#include "office/word.h"
+#include "office/document_operations.h"
 #include "widgets/messages.h"
 
 namespace velquin::toolbox {
@@ -177,8 +177,7 @@ void wrapSelectionInField(const word::Selection& selection, const word::Applicat
         done.push_back(edit);
         end += static_cast<int>(edit.after.size() - edit.before.size());
     }
-    selection.setRange(start, end);
-    application.insertFieldChars();
+    office::encloseInField(application, selection, start, end);
     undo.dismiss();
     finishField(selection, range, tool, start, end, following);
 }
