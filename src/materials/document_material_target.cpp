@@ -7,13 +7,14 @@ using office::Caret;
 template <class Insert>
 void DocumentMaterialTarget::atDropPoint(const widgets::Drop& drop, Insert insert) {
     const Caret caret(session_.activeDocument());
-    const std::optional<QPointF> position = office::dropPointToPage(caret, drop.point());
-    if (!position)
+    const std::optional<office::PagePlace> place = office::dropPointToPage(caret, drop.point());
+    if (!place)
         return;
     const auto frozen = office::freezeScreen(caret.application);
     const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
     office::deselect(caret.selection);
-    insert(caret, *position);
+    const auto anchored = office::anchorAt(caret, *place);
+    insert(caret, place->corner);
 }
 
 void DocumentMaterialTarget::prepare() {
@@ -70,6 +71,9 @@ QSizeF measurePicture(const word::Document& document, const QString& path) {
     const word::Range place = document.activeWindow().selection().range();
     place.collapse();
     const auto frozen = office::freezeScreen(document.application());
+    // Word may bring the caret into view for the picture, which is out of the view that the user
+    // has scrolled to.
+    const auto scrolled = office::keepScrollPosition(document.activeWindow());
     const word::InlineShape picture = place.inlineShapes().addPicture(path, place);
     const Restore takeBack([&] { picture.remove(); });
     return QSizeF(picture.width(), picture.height()) * widgets::twipsPerPoint;

@@ -25,9 +25,33 @@ bool isOverWindowOf(const Application& application, const DropPoint& drop) {
     return frame.contains(QPointF(drop.cursor) * drop.pointsPerPixel);
 }
 
-/// The item's corner in points on the caret's page, or nothing if the cursor is not over Word's
-/// window.
-std::optional<QPointF> dropPointToPage(const Caret& caret, const DropPoint& drop);
+/// Where an item that was let go over the page goes.
+struct PagePlace {
+    /// The item's corner, in points on the page where it is anchored.
+    QPointF corner;
+    /// Where it is anchored if not at the caret: Word cannot say where a caret out of view is on
+    /// the screen, so such a drop is measured from the text under the cursor, and lands on its
+    /// page.
+    std::optional<word::Range> anchor;
+};
+
+/// Where the item goes, or nothing if the cursor is not over Word's window, or over no text of the
+/// body while the caret is out of view.
+std::optional<PagePlace> dropPointToPage(const Caret& caret, const DropPoint& drop);
+
+/// Moves the caret to where the item is to be anchored, and back when the result leaves its scope.
+/// Made after `keepScrollPosition`, so that the view is put back after the caret.
+inline auto anchorAt(const Caret& caret, const PagePlace& place) {
+    std::optional<word::Range> caretWas;
+    if (place.anchor) {
+        caretWas = caret.selection.range();
+        place.anchor->select();
+    }
+    return Restore([caretWas] {
+        if (caretWas)
+            caretWas->select();
+    });
+}
 
 /// Leaves a plain insertion point, so that what is inserted replaces nothing.
 void deselect(const word::Selection& selection);

@@ -66,6 +66,8 @@ private:
     static T as([[maybe_unused]] const Value& value) {
         if constexpr (std::is_void_v<T>)
             return;
+        else if constexpr (std::is_same_v<T, Value>)
+            return value;
         else if constexpr (std::is_same_v<T, bool>)
             return value.toBool();
         else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>)

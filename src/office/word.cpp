@@ -1,6 +1,20 @@
 #include "office/word.h"
 
 namespace velquin::word {
+namespace {
+
+/// An object whose class is not known. Its members are looked up on it alone, so that what is found
+/// for it is never taken for another object of a class.
+class Unclassed : public Typed<""> {
+public:
+    using Typed::Typed;
+    /// A range has one, a shape has none.
+    bool hasStory() const {
+        return office::ifThere([this] { return get<int>("StoryType"); }).has_value();
+    }
+};
+
+} // namespace
 
 Shape InlineShape::convertToShape() const {
     return call<Shape>("ConvertToShape");
@@ -57,6 +71,16 @@ QRect Window::getPoint(const Range& range) const {
     office::Value left = 0, top = 0, width = 0, height = 0;
     call("GetPoint", {Out{&left}, Out{&top}, Out{&width}, Out{&height}, range});
     return {left.toInt(), top.toInt(), width.toInt(), height.toInt()};
+}
+
+std::optional<std::variant<Range, Shape>> Window::rangeFromPoint(QPoint pixel) const {
+    const office::Value found = call<office::Value>("RangeFromPoint", {pixel.x(), pixel.y()});
+    const auto* object = found.getIf<office::ObjectPtr>();
+    if (!object || !*object)
+        return std::nullopt;
+    if (Unclassed(*object).hasStory())
+        return Range(*object);
+    return Shape(*object);
 }
 
 Application Document::application() const {

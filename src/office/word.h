@@ -9,6 +9,9 @@
 #include <QRect>
 #include <QStringList>
 
+#include <optional>
+#include <variant>
+
 namespace velquin::word {
 
 using office::Collection;
@@ -17,6 +20,8 @@ using office::Typed;
 enum class Unit { Character = 1, Line = 5, Story = 6 };
 enum class Movement { Move = 0, Extend = 1 };
 enum class Collapse { End = 0, Start = 1 };
+/// Which text a range is in: the body, or another such as a header, a note or a text box's.
+enum class StoryType { MainText = 1 };
 enum class SelectionType { None = 0, InsertionPoint = 1, Normal = 2, InlineShape = 7, Shape = 8 };
 enum class Information {
     HorizontalPositionOnPage = 5,
@@ -171,6 +176,7 @@ public:
     int start() const { return this->template get<int>("Start"); }
     int end() const { return this->template get<int>("End"); }
     int storyLength() const { return this->template get<int>("StoryLength"); }
+    StoryType storyType() const { return this->template get<StoryType>("StoryType"); }
     void setRange(int start, int end) const { this->call("SetRange", {start, end}); }
     void collapse(Collapse to = Collapse::Start) const { this->call("Collapse", {to}); }
     double information(Information what) const {
@@ -283,6 +289,8 @@ class Shape : public Floating<"Shape"> {
 public:
     using Floating::Floating;
     GroupShapes groupItems() const;
+    /// The text in which the shape is anchored, and on whose page it stands.
+    Range anchor() const { return get<Range>("Anchor"); }
 };
 
 class GroupShapes : public Collection<"GroupShapes", Shape> {
@@ -393,8 +401,11 @@ public:
     View view() const { return get<View>("View"); }
     /// The selection of this window's document, whether or not that is the active one.
     Selection selection() const { return get<Selection>("Selection"); }
-    /// Where the range is on the screen, in physical pixels.
+    /// Where the range is on the screen, in physical pixels. Fails for one that is out of view.
     QRect getPoint(const Range& range) const;
+    /// The text or the shape that shows at a pixel of the screen, a physical one; nothing where
+    /// the window shows no document.
+    std::optional<std::variant<Range, Shape>> rangeFromPoint(QPoint pixel) const;
     int horizontalPercentScrolled() const { return get<int>("HorizontalPercentScrolled"); }
     void setHorizontalPercentScrolled(int to) const { put("HorizontalPercentScrolled", to); }
     int verticalPercentScrolled() const { return get<int>("VerticalPercentScrolled"); }

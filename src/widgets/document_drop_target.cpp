@@ -58,8 +58,8 @@ int DocumentDropTarget::zoom() {
 
 void DocumentDropTarget::placeTermPicture(const QByteArray& picture, const Drop& drop) {
     const Caret caret(session_.activeDocument());
-    const std::optional<QPointF> position = office::dropPointToPage(caret, drop.point());
-    if (!position)
+    const std::optional<office::PagePlace> place = office::dropPointToPage(caret, drop.point());
+    if (!place)
         return;
     // The document is there, so asking the user to open one would be no help from here on.
     attempt([&] {
@@ -67,10 +67,11 @@ void DocumentDropTarget::placeTermPicture(const QByteArray& picture, const Drop&
         const auto frozen = office::freezeScreen(caret.application);
         const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
         office::deselect(caret.selection);
+        const auto anchored = office::anchorAt(caret, *place);
         if (!office::canAnchorShape(caret.selection))
             return;
         const QString path = session_.folder().writeScratch(store::Scratch::Picture, picture);
-        placePictureOnPage(caret, path, *position);
+        placePictureOnPage(caret, path, place->corner);
     });
 }
 
@@ -94,20 +95,21 @@ std::optional<LabelLook> DocumentDropTarget::prepareForLabel(LabelKind kind) {
 
 void DocumentDropTarget::placeLabel(const Label& label, const Drop& drop) {
     const Caret caret(session_.activeDocument());
-    const std::optional<QPointF> position = office::dropPointToPage(caret, drop.point());
-    if (!position)
+    const std::optional<office::PagePlace> place = office::dropPointToPage(caret, drop.point());
+    if (!place)
         return;
     const word::AutoTextEntry entry = session_.objTemplate().autoTextEntries().item(labelEntryName);
     const auto frozen = office::freezeScreen(caret.application);
     const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
     office::deselect(caret.selection);
+    const auto anchored = office::anchorAt(caret, *place);
 
     const word::Range inserted = entry.insert(caret.selection.range());
     Restore takeBack([&] { inserted.shapeRange().remove(); });
     const word::ShapeRange box = inserted.shapeRange();
     box.textFrame().textRange().setText(label.text);
     box.setWidth(label.width * labelWidthAllowance + labelIndent);
-    office::placeOnPage(box, *position - QPointF(labelIndent, 0));
+    office::placeOnPage(box, place->corner - QPointF(labelIndent, 0));
     box.setVisible(true);
     takeBack.dismiss();
 }

@@ -5,7 +5,7 @@
 
 namespace velquin::widgets {
 
-/// Drops into the user's Word document, as shapes that float on the caret's page.
+/// Drops into the user's Word document, as shapes that float on a page.
 class DocumentDropTarget final : public DropTarget {
 public:
     explicit DocumentDropTarget(office::WordSession& session) : session_(session) {}

@@ -23,7 +23,8 @@ protected:
     /// Where on the page the corner of a ghost of this many twips is, with the cursor `overPage`.
     QPointF expectedCorner(QSize ghostSize) {
         const widgets::Drop drop{{overPage}, ghostSize};
-        return *office::dropPointToPage(office::Caret(session.activeDocument()), drop.point());
+        const office::Caret caret(session.activeDocument());
+        return office::dropPointToPage(caret, drop.point()).value().corner;
     }
 
     /// An item of 36 × 72 points with an entry.
@@ -133,6 +134,48 @@ TEST_F(ItemDrop, AFileIsMeasuredWithoutTouchingTheSelectedTextAndDraggedWithoutA
     drag.moveTo(overPage).release();
     expectOneShapeAt(corner);
     EXPECT_EQ(shapes().front()->anchoring.wrap, word::Wrap::TopAndBottom);
+}
+
+TEST_F(ItemDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPage) {
+    writePicture("a.bmp");
+    openWithShapeItem();
+    addItem("b");
+    open();
+    struct Kind {
+        const char* name;
+        int tab;
+        int cell;
+        QSize ghost;
+    };
+    const Kind kinds[] = {{"item with an entry", 0, 0, {740, 1460}},
+                          {"item without one", 0, 1, {600, 300}},
+                          {"folder picture", 1, 0, {1510, 760}}};
+    // The caret on the page that is shown, and on the one before it.
+    for (const auto& [lines, share, page] : {std::tuple(40, 0.5, 0), std::tuple(100, 0.45, 1)}) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(testing::Message() << kind.name << ", " << lines << " lines");
+            showTab(kind.tab);
+            scrollAwayFromTheCaret(lines, share);
+            const word::Window window = session.activeDocument().activeWindow();
+            ASSERT_THROW(window.getPoint(window.selection().range()), office::Error);
+            const QString before = bodyWithSelection();
+            const int scrolled = window.verticalPercentScrolled();
+            const office::DropPoint point = widgets::Drop{{overPage}, kind.ghost}.point();
+            const auto [shown, corner] =
+                pagePointAt(overPage, overPage + point.offset / point.pointsPerPixel);
+            EXPECT_EQ(shown, page);
+
+            MouseDrag(cell(kind.cell)).release();
+            clickGhost();
+            ASSERT_EQ(shapes().size(), 1U);
+            const standin::Shape& placed = *shapes().front();
+            EXPECT_EQ(standinDocument().drawing().pageOf(placed), shown);
+            EXPECT_LT(QLineF(placed.box.topLeft(), corner).length(), 1);
+            EXPECT_EQ(bodyWithSelection().remove("⚓"), before);
+            EXPECT_EQ(window.verticalPercentScrolled(), scrolled);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ItemDrop, ATargetWithAFailureTextEndsThePickUpBeforeTheCellIsSelected) {

@@ -107,12 +107,13 @@ TEST_P(DocumentOperations, MapADropPointOntoTheCaretsPageAtAnyZoom) {
     const QPoint caretOnScreen = window.getPoint(at.selection.range()).topLeft();
 
     // The caret is 90 + 10.5 points from the page's edge, and 160 pixels are 60 points here.
-    EXPECT_EQ(dropPointToPage(at, {caretOnScreen + QPoint(160, 80), {-10, -20}}),
+    EXPECT_EQ(dropPointToPage(at, {caretOnScreen + QPoint(160, 80), {-10, -20}}).value().corner,
               QPointF(100 + 60 - 5, 72 + 30 - 10));
     EXPECT_FALSE(dropPointToPage(at, {{5, 5}}));
 
     at.selection.setText("乙\r丙");
-    EXPECT_EQ(dropPointToPage(at, {caretOnScreen}), QPointF(100, 72)) << "with two lines selected";
+    EXPECT_EQ(dropPointToPage(at, {caretOnScreen}).value().corner, QPointF(100, 72))
+        << "with two lines selected";
 }
 
 INSTANTIATE_TEST_SUITE_P(Office, DocumentOperations, test::eachOfficeWay(), test::officeWayName);

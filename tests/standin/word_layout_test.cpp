@@ -52,5 +52,30 @@ TEST_F(WordLayout, TextFlowsOverLinesAndPagesAndTheViewFollowsTheCaret) {
     EXPECT_THROW(window.getPoint(selection.range()), office::Error);
 }
 
+TEST_F(WordLayout, APointOfTheScreenShowsTheShapeThereOrTheNearestTextOrNothing) {
+    setBody("甲乙\n丙丁|");
+    const word::Window window = document.activeWindow();
+    const word::Shape box = document.shapes().addTextbox({200, 300, 50, 50});
+    const auto onScreen = [&](QPointF onPage) {
+        const Viewport pages(standinDocument());
+        return (pages.pageToView(0).map(onPage) + pages.place().view.topLeft()).toPoint();
+    };
+
+    const QRect second = window.getPoint(document.range(4, 4));
+    const auto text = window.rangeFromPoint(second.topLeft() + QPoint(2, second.height() / 2));
+    ASSERT_TRUE(text && std::holds_alternative<word::Range>(*text));
+    EXPECT_EQ(std::get<word::Range>(*text).start(), 4);
+    EXPECT_EQ(std::get<word::Range>(*text).storyType(), word::StoryType::MainText);
+
+    const auto shape = window.rangeFromPoint(onScreen({225, 325}));
+    ASSERT_TRUE(shape && std::holds_alternative<word::Shape>(*shape));
+    const word::Range anchor = std::get<word::Shape>(*shape).anchor();
+    EXPECT_EQ(body().indexOf("⚓"), anchor.start());
+    EXPECT_EQ(anchor.storyType(), word::StoryType::MainText);
+    EXPECT_NE(box.textFrame().textRange().storyType(), word::StoryType::MainText);
+
+    EXPECT_FALSE(window.rangeFromPoint(ScreenPlace().view.topLeft() - QPoint(1, 1)));
+}
+
 } // namespace
 } // namespace velquin::standin

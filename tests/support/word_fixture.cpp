@@ -104,6 +104,21 @@ void WordRig::closeDocuments() const {
         standinWord().close(standinDocument());
 }
 
+void WordRig::scrollAwayFromTheCaret(int lines, double share) const {
+    QStringList text;
+    for (int line = 1; line <= lines; ++line)
+        text << QString("第%1行").arg(line);
+    setBody("|" + text.join('\n'));
+    Viewport(standinDocument()).scrollToShare({0, share});
+}
+
+Viewport::PagePoint WordRig::pagePointAt(QPoint cursor, QPointF pixel) const {
+    const Viewport pages(standinDocument());
+    const QPointF view = pages.place().view.topLeft();
+    const int page = pages.pageAt(cursor - view);
+    return {page, pages.pageToView(page).inverted().map(pixel - view)};
+}
+
 QString WordRig::saveCopy() const {
     const QString path = folder.file("copy.rtf");
     store::writeFile(path, writeWordRtf(standinDocument().content()));

@@ -3,6 +3,7 @@
 #include "office/word_session.h"
 #include "standin/office.h"
 #include "standin/word/application.h"
+#include "standin/word/viewport.h"
 #include "support/printers.h"
 #include "support/watched_backend.h"
 
@@ -46,6 +47,12 @@ public:
     /// Replaces the body by plain text, in which "|", or "«" and "»", place the selection.
     void setBody(QString text) const;
     void closeDocuments() const;
+    /// Writes `lines` lines, puts the caret before the first, as Ctrl+Home does, and scrolls down
+    /// by `share` of the pages, as far as needed to take the caret out of view.
+    void scrollAwayFromTheCaret(int lines, double share) const;
+    /// Where a pixel of the screen is on the page that shows under `cursor`, as the window shows
+    /// it.
+    standin::Viewport::PagePoint pagePointAt(QPoint cursor, QPointF pixel) const;
     /// Writes the document as RTF into the program folder, and returns the file's path.
     QString saveCopy() const;
 

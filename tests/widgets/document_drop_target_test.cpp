@@ -87,6 +87,65 @@ TEST_F(DocumentDrop, BesideWordsWindowNothingHappensAndWithoutADocumentItFails) 
     EXPECT_TRUE(target.prepareForLabel(LabelKind::Palette));
 }
 
+TEST_F(DocumentDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPage) {
+    struct Kind {
+        const char* name;
+        Anchor anchor;
+        std::function<void()> prepare;
+        std::function<void(const Drop&)> place;
+        QPointF boxFromCorner;
+    };
+    const Kind kinds[] = {
+        {"toolbox term picture", Anchor::BottomRight, [] {}, [this](auto& at) { dropPicture(at); }},
+        {"term window picture", Anchor::TopLeft, [] {}, [this](auto& at) { dropPicture(at); }},
+        {"expression label",
+         Anchor::BottomRight,
+         [this] { target.prepareForLabel(LabelKind::Expression); },
+         [this](auto& at) {
+             target.placeLabel({"y=x", 45}, at);
+         },
+         {-2, 0}},
+        {"palette character",
+         Anchor::BottomRight,
+         [this] { target.prepareForLabel(LabelKind::Palette); },
+         [this](auto& at) {
+             target.placeLabel({"α", 9}, at);
+         },
+         {-2, 0}},
+    };
+    const QPoint cursor(700, 500);
+    // The caret on the page that is shown, and on the one before it.
+    for (const auto& [lines, share, page] : {std::tuple(40, 0.5, 0), std::tuple(100, 0.45, 1)}) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(testing::Message() << kind.name << ", " << lines << " lines");
+            zoom().setPercentage(150);
+            kind.prepare();
+            scrollAwayFromTheCaret(lines, share);
+            const word::Window window = document().activeWindow();
+            ASSERT_THROW(window.getPoint(window.selection().range()), office::Error);
+            const QString before = bodyWithSelection();
+            const int scrolled = window.verticalPercentScrolled();
+            const Drop drop{{cursor}, {600, 300}, kind.anchor};
+            const office::DropPoint point = drop.point();
+            const auto [shown, corner] =
+                pagePointAt(cursor, cursor + point.offset / point.pointsPerPixel);
+            EXPECT_EQ(shown, page);
+
+            // The second drop is over the picture that the first one left.
+            kind.place(drop);
+            kind.place(drop);
+            const standin::DrawingLayer& drawing = standinDocument().drawing();
+            ASSERT_EQ(drawing.shapes().size(), 2U);
+            for (const standin::ShapePtr& placed : drawing.shapes()) {
+                EXPECT_EQ(drawing.pageOf(*placed), shown);
+                EXPECT_LT(QLineF(placed->box.topLeft(), corner + kind.boxFromCorner).length(), 1);
+            }
+            EXPECT_EQ(bodyWithSelection().remove("⚓"), before);
+            EXPECT_EQ(window.verticalPercentScrolled(), scrolled);
+        }
+    }
+}
+
 TEST_F(DocumentDrop, OnlyAnExpressionLeavesTheZoomAndItsBoxNeverShrinks) {
     for (const auto& [percent, scale] : {std::pair(50, 1.0), std::pair(150, 1.5)}) {
         zoom().setPercentage(percent);

@@ -187,6 +187,13 @@ void DrawingLayer::setOrder(const ShapeList& shapes) {
     assignLevels(shapes);
 }
 
+Span DrawingLayer::anchorParagraph(const Shape& shape) const {
+    const int position = anchorPosition(shape);
+    if (position < 0)
+        throw office::Error("无法访问此图形的定位标记");
+    return story_->paragraphAt(position);
+}
+
 int DrawingLayer::anchorPosition(const Shape& shape) const {
     return story_->positionOf(&shape);
 }

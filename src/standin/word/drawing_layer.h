@@ -39,6 +39,10 @@ public:
     double mixedMeasure() const override;
 
     int pageOf(const Shape& shape) const { return anchorPlace(shape).page; }
+    const std::shared_ptr<Story>& story() const { return story_; }
+    /// The paragraph in which one of the layer's own shapes, not one inside a group, is anchored.
+    /// Throws office::Error for any other.
+    Span anchorParagraph(const Shape& shape) const;
     /// Copies of the shapes whose boxes are measured from the corner of the page.
     ShapeList onPage(const ShapeList& shapes) const;
     /// The foremost shape at a point of a page, or null.

@@ -93,10 +93,7 @@ void PageView::resizeEvent(QResizeEvent*) {
 }
 
 PageView::PagePoint PageView::pagePointAt(Document& document, QPointF inViewport) const {
-    const Viewport pages(document);
-    const QPointF inView = inViewport * devicePixelRatioF();
-    const int page = pages.pageAt(inView);
-    return {page, pages.pageToView(page).inverted().map(inView)};
+    return Viewport(document).pagePointAt(inViewport * devicePixelRatioF());
 }
 
 void PageView::selectTo(Document& document, const PagePoint& at, bool extend) {

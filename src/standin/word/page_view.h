@@ -1,13 +1,13 @@
 #pragma once
 
 #include "standin/drawing/shape_drag.h"
+#include "standin/word/viewport.h"
 
 #include <QAbstractScrollArea>
 
 namespace velquin::standin {
 
 class Document;
-class Viewport;
 class WordApplication;
 
 /// The pages of the document that an application shows, white on grey, to click and type in.
@@ -30,10 +30,7 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
-    struct PagePoint {
-        int page = 0;
-        QPointF point;
-    };
+    using PagePoint = Viewport::PagePoint;
 
     PagePoint pagePointAt(Document& document, QPointF inViewport) const;
     void selectTo(Document& document, const PagePoint& at, bool extend);

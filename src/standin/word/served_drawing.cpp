@@ -44,6 +44,9 @@ public:
         flag("LayoutInCell", &Shape::anchoring, &Anchoring::layoutInCell);
         origin("RelativeHorizontalPosition", &Anchoring::horizontal);
         origin("RelativeVerticalPosition", &Anchoring::vertical);
+        property("Anchor", [this, &layer] {
+            return serveRange(layer.document(), layer.story(), layer.anchorParagraph(*onlyShape()));
+        });
     }
 
 private:

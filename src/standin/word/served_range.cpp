@@ -99,6 +99,7 @@ private:
         property("Start", [this] { return range().span().start; });
         property("End", [this] { return range().span().end; });
         property("StoryLength", [this] { return range().story()->size(); });
+        property("StoryType", [this] { return storyType(); });
         procedure("SetRange", {"Start", "End"}, [this](const Arguments& arguments) {
             range().setSpan({arguments["Start"].toInt(), arguments["End"].toInt()});
         });
@@ -110,6 +111,16 @@ private:
         function("Information", {"Type"},
                  [this](const Arguments& arguments) { return information(arguments["Type"]); });
         procedure("WholeStory", [this] { range().setSpan(range().story()->whole()); });
+    }
+
+    Value storyType() const {
+        constexpr int textFrame = 5, primaryHeader = 7, primaryFooter = 9;
+        const std::shared_ptr<Story>& story = range().story();
+        if (story == owner().body())
+            return word::StoryType::MainText;
+        return story == owner().header()   ? primaryHeader
+               : story == owner().footer() ? primaryFooter
+                                           : textFrame;
     }
 
     Value information(const Value& type) const {

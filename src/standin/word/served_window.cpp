@@ -1,5 +1,6 @@
 #include "standin/word/served_window.h"
 
+#include "standin/word/drawing_layer.h"
 #include "standin/word/served_application.h"
 #include "standin/word/served_range.h"
 #include "standin/word/viewport.h"
@@ -90,6 +91,9 @@ public:
                   {"ScreenPixelsLeft", "ScreenPixelsTop", "ScreenPixelsWidth", "ScreenPixelsHeight",
                    "obj"},
                   [this](const Arguments& arguments) { getPoint(arguments); });
+        function("RangeFromPoint", {"x", "y"}, [this](const Arguments& arguments) {
+            return rangeFromPoint({arguments["x"].toInt(), arguments["y"].toInt()});
+        });
         scrollProperty("HorizontalPercentScrolled", &QPointF::rx);
         scrollProperty("VerticalPercentScrolled", &QPointF::ry);
     }
@@ -112,6 +116,21 @@ private:
         answer("ScreenPixelsTop", found.top());
         answer("ScreenPixelsWidth", found.width());
         answer("ScreenPixelsHeight", found.height());
+    }
+
+    /// What a click at a pixel of the screen would take: a shape, or the place in the body nearest
+    /// to it. Nothing over the rest of the window.
+    Value rangeFromPoint(QPoint pixel) const {
+        const Viewport viewport(owner());
+        const QRect view = viewport.place().view;
+        if (!view.contains(pixel))
+            return office::ObjectPtr();
+        const auto [page, point] = viewport.pagePointAt(pixel - view.topLeft());
+        DrawingLayer& layer = owner().drawing();
+        if (const ShapePtr shape = layer.shapeAt(page, point))
+            return layer.serve(shape);
+        const int position = owner().layout().positionAt(page, point);
+        return serveRange(owner(), owner().body(), {position, position});
     }
 
     void scrollProperty(std::string_view name, qreal& (QPointF::*axis)()) {

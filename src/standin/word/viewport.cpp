@@ -57,6 +57,11 @@ int Viewport::pageAt(QPointF inView) const {
                       document_.layout().pageCount() - 1);
 }
 
+Viewport::PagePoint Viewport::pagePointAt(QPointF inView) const {
+    const int page = pageAt(inView);
+    return {page, pageToView(page).inverted().map(inView)};
+}
+
 QRectF Viewport::rectangleOf(const Story& story, Span span) const {
     const Layout::Place start = document_.placeOf(story, span.start);
     const Layout::Place end = document_.placeOf(story, span.end);

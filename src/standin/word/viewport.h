@@ -23,8 +23,16 @@ public:
     QPointF scrolledShare() const;
     void scrollToShare(QPointF share);
 
+    /// A point of one of the pages, in points from its corner.
+    struct PagePoint {
+        int page = 0;
+        QPointF point;
+    };
+
     QTransform pageToView(int page) const;
     int pageAt(QPointF inView) const;
+    /// The nearest page, and where on it a point of the view is.
+    PagePoint pagePointAt(QPointF inView) const;
     /// Where a span of one of the stories begins, and how far it reaches on that page.
     QRectF rectangleOf(const Story& story, Span span) const;
 
