@@ -50,6 +50,13 @@ TEST_F(WordLayout, TextFlowsOverLinesAndPagesAndTheViewFollowsTheCaret) {
     window.setVerticalPercentScrolled(10);
     EXPECT_EQ(window.verticalPercentScrolled(), 10);
     EXPECT_THROW(window.getPoint(selection.range()), office::Error);
+
+    // The zoom that is shown leaves the view where it is; another brings the caret back in view.
+    const word::Zoom zoom = window.view().zoom();
+    zoom.setPercentage(zoom.percentage());
+    EXPECT_EQ(window.verticalPercentScrolled(), 10);
+    zoom.setPercentage(zoom.percentage() + 10);
+    EXPECT_GT(window.verticalPercentScrolled(), 40);
 }
 
 TEST_F(WordLayout, APointOfTheScreenShowsTheShapeThereOrTheNearestTextOrNothing) {

@@ -96,6 +96,9 @@ void Document::setView(const ViewState& view) {
 }
 
 void Document::setZoom(int percentage) {
+    // As in Word, setting the zoom that is shown changes nothing; another brings the caret in view.
+    if (percentage == view_.zoom)
+        return;
     view_.zoom = percentage;
     selectionMoved();
 }
