@@ -14,7 +14,8 @@ struct Edit {
 
 /// What an edit does to the text of a line: `removed` characters from `start` give way to
 /// `inserted`, and the caret then stands at `caret`, with nothing selected. It is worked out in one
-/// place for the input line and for the line as a value, so that the two cannot differ.
+/// place for the input line and for the line as a value. The input line takes away what a splice
+/// only removes with the box's own delete, over the same span, so that Backspaces undo as one.
 struct Splice {
     qsizetype start = 0;
     qsizetype removed = 0;
