@@ -70,7 +70,11 @@ void insertScratchFile(const Caret& caret, const store::ProgramFolder& folder,
 }
 
 /// What Word's command for field braces does, made of members that Word's reference describes:
-/// a field behind the code takes over a copy of it, and the code itself goes.
+/// a field behind the code takes over a copy of it, and the code itself goes. Like the command, it
+/// updates nothing, so that the fields within the code keep the results that they had. Only the
+/// new field's own result is worked out at once from the code's text; for an equation that is
+/// nothing but what Word draws from its code anyway, and a field that is to show a result is
+/// updated afterwards, whichever way it was made.
 void addFieldAround(const word::Selection& selection, int start, int end) {
     const word::Range code = selection.range();
     code.setRange(start, end);
@@ -90,7 +94,6 @@ void addFieldAround(const word::Selection& selection, int start, int end) {
         field.code().setText({});
     field.code().insertBefore(" ");
     field.code().insertAfter(" ");
-    field.update();
     field.setShowCodes(true);
     code.setText({});
     undo.dismiss();

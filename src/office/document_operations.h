@@ -31,8 +31,8 @@ void insertRtfViaFile(const Caret& caret, const store::ProgramFolder& folder,
                       const richtext::RichText& text);
 
 /// Makes the text from `start` to `end` of the selection's story the code of a new field, between
-/// a blank on each side, its characters keeping their formats. The field shows its code. Where the
-/// selection is left is Word's affair.
+/// a blank on each side, its characters keeping their formats. The field shows its code, and no
+/// field is updated. Where the selection is left is Word's affair.
 void encloseInField(const word::Application& application, const word::Selection& selection,
                     int start, int end);
 

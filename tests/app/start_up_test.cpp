@@ -1,8 +1,10 @@
 #include "app/running_program.h"
+#include "app/template_entries.h"
 #include "richtext/rtf.h"
 #include "standin/word/application.h"
 #include "store/database.h"
 #include "store/user_settings.h"
+#include "support/word_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -21,13 +23,21 @@ MATCHER_P(Says, part, "") {
 
 class StartUp : public test::ProgramTest {};
 
-TEST_F(StartUp, FurnishesAnEmptyFolder) {
+/// Word may insert a file with or without its last paragraph mark, and the entries are built so.
+class FirstStart : public test::ProgramTest, public testing::WithParamInterface<test::OfficeWay> {
+protected:
+    FirstStart() { standinOffice.leeway() = GetParam().leeway; }
+};
+
+TEST_P(FirstStart, FurnishesAnEmptyFolder) {
     ASSERT_TRUE(start());
 
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre());
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                 ElementsAre("help.doc", "tbrl.dot", "user.dot", "vdnkwd.mdb", "素材"));
-    EXPECT_TRUE(standin::Template(folder.userTemplate()).entries().contains("文字"));
+    const standin::Template user(folder.userTemplate());
+    for (const office::TemplateEntry& entry : templateEntries(folder))
+        EXPECT_TRUE(user.entries().contains(entry.name)) << entry.name.toStdString();
     const richtext::RichText help = richtext::readRtf(readFile(folder.helpDocument()));
     EXPECT_THAT(help.plainText(), Says("得到 2H2+O2=2H2O"));
     EXPECT_THAT(help.plainText(), Says("[根指数\\被开方数]"));
@@ -35,6 +45,8 @@ TEST_F(StartUp, FurnishesAnEmptyFolder) {
     EXPECT_EQ((store::UserSetting{"syscmd", "Ut", "ver"}.read()), "8.0");
     EXPECT_EQ(test::shownWindow("frmSplash"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Office, FirstStart, test::eachOfficeWay(), test::officeWayName);
 
 TEST_F(StartUp, AgainKeepsTheFilesAndTheDocument) {
     ASSERT_TRUE(start());

@@ -36,6 +36,19 @@ TEST_P(DocumentOutput, PutsEachPieceInPlaceOfTheSelection) {
     EXPECT_EQ(dialogs.takeTexts(), QStringList());
 }
 
+TEST_P(DocumentOutput, GivesEveryFieldCodeOneBlankOnEachSide) {
+    const std::pair<QString, QString> cases[] = {
+        {"@{PAGE}", " PAGE "},
+        {"[1/2]", R"( EQ \F(1,2) )"},
+        {"[+2:Fe]", R"( EQ \* jc2 \* "Font:Times New Roman" \* hps20 \o\ad(\s\up 9(+2), Fe) )"},
+    };
+    for (const auto& [keys, code] : cases) {
+        setBody("");
+        enter(keys);
+        EXPECT_EQ(fieldCodes(), QStringList{code});
+    }
+}
+
 TEST_P(DocumentOutput, UnderlinesABlankAndNothingAfterIt) {
     enter("[1_]");
     session.activeDocument().application().selection().typeText("a");

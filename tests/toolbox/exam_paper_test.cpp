@@ -12,16 +12,19 @@ namespace {
 
 using office::pointsPerCentimetre;
 
-class ExamPaper : public StripTest {
+class ExamPaper : public StripTest, public testing::WithParamInterface<test::OfficeWay> {
 protected:
-    ExamPaper() { session.completeUserTemplate(examTemplateEntries(folder)); }
+    ExamPaper() {
+        standinOffice.leeway() = GetParam().leeway;
+        session.completeUserTemplate(examTemplateEntries(folder));
+    }
 
     const standin::PageSetup& page() const { return standinDocument().page(); }
     QString footer() const { return test::describe(standinDocument().footer()->text()); }
     void type(const QString& text) const { standinDocument().selection().typeText(text); }
 };
 
-TEST_F(ExamPaper, PresetsSetUpPageColumnsAndFooterWhateverWasThere) {
+TEST_P(ExamPaper, PresetsSetUpPageColumnsAndFooterWhateverWasThere) {
     struct Case {
         QString item;
         QSizeF size;
@@ -48,7 +51,7 @@ TEST_F(ExamPaper, PresetsSetUpPageColumnsAndFooterWhateverWasThere) {
     EXPECT_EQ(standinDocument().view().secondPane, word::SpecialPane::None);
 }
 
-TEST_F(ExamPaper, TheThreeColumnFooterIsCentredBeforeItsEntryGoesIn) {
+TEST_P(ExamPaper, TheThreeColumnFooterIsCentredBeforeItsEntryGoesIn) {
     const QRegularExpression footerSteps("ParagraphFormat.Alignment=|AutoTextEntry.Insert");
     for (const auto& [item, steps] :
          {std::pair{"m_pb_83", QStringList{"ParagraphFormat.Alignment=", "AutoTextEntry.Insert"}},
@@ -61,7 +64,7 @@ TEST_F(ExamPaper, TheThreeColumnFooterIsCentredBeforeItsEntryGoesIn) {
     }
 }
 
-TEST_F(ExamPaper, TextRunsThroughTheColumnsAndStaysInItsCell) {
+TEST_P(ExamPaper, TextRunsThroughTheColumnsAndStaysInItsCell) {
     choose("m_pb_82");
     setBody("x|");
     choose("m_shj_df");
@@ -85,12 +88,16 @@ TEST_F(ExamPaper, TextRunsThroughTheColumnsAndStaysInItsCell) {
     EXPECT_EQ(rows[1].cells.back().text.length(), 4);
 }
 
-TEST_F(ExamPaper, ASheetIsReadBackByTheStandInAndByLibreOffice) {
+TEST_P(ExamPaper, ASheetIsReadBackByTheStandInAndByLibreOffice) {
     setBody("«旧字»");
     for (const char* item :
          {"m_pb_82", "m_shj_mfx", "m_shj_xzt", "m_shj_da", "m_shj_syt", "m_shj_df"})
         choose(item);
-    EXPECT_TRUE(body().startsWith("一、选择题（"));
+    // Each heading whole and in a paragraph of its own, before what follows it.
+    EXPECT_TRUE(
+        body().startsWith("一、选择题（本题共____小题，共____分。每小题只有一个选项符合题意）\n"
+                          "选择题答题表\n"));
+    EXPECT_TRUE(body().contains("\n六、实验题（本题共____小题，共____分。按题目要求作答）\n得 分"));
     const QString path = saveCopy();
 
     const standin::DocumentContent read = standin::readWordRtf(store::readFile(path)).document;
@@ -113,7 +120,7 @@ TEST_F(ExamPaper, ASheetIsReadBackByTheStandInAndByLibreOffice) {
             << pattern;
 }
 
-TEST_F(ExamPaper, TheBodyIsSafeAndOpenAgainWhicheverCallFails) {
+TEST_P(ExamPaper, TheBodyIsSafeAndOpenAgainWhicheverCallFails) {
     for (const QString item : {"m_pb_16", "m_pb_a4", "m_pb_b4", "m_pb_82", "m_pb_83", "m_shj_mfx",
                                "m_shj_df", "m_shj_da", "m_shj_xzt"}) {
         SCOPED_TRACE(item.toStdString());
@@ -129,6 +136,8 @@ TEST_F(ExamPaper, TheBodyIsSafeAndOpenAgainWhicheverCallFails) {
     }
     EXPECT_EQ(dialogs.takeTexts(), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Office, ExamPaper, test::eachOfficeWay(), test::officeWayName);
 
 } // namespace
 } // namespace velquin::toolbox

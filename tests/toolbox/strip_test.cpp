@@ -155,6 +155,14 @@ TEST_P(Strip, BuildsFieldsFromTheSelectedTextAlone) {
     selection().wholeStory();
     click(36);
     EXPECT_EQ(body(), R"({EQ \F({EQ \R(2,x)},3)})");
+
+    // A field of the user's that has never been updated stays so inside the new one.
+    setBody("«PAGE»/3");
+    standinDocument().selection().insertFieldChars();
+    selection().fields().toggleShowCodes();
+    selection().wholeStory();
+    click(36);
+    EXPECT_EQ(body(), R"({EQ \F({PAGE},3)})");
 }
 
 TEST_P(Strip, CleansUpAndReverses) {
