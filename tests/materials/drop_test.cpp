@@ -134,6 +134,7 @@ TEST_F(ItemDrop, AFileIsMeasuredWithoutTouchingTheSelectedTextAndDraggedWithoutA
     drag.moveTo(overPage).release();
     expectOneShapeAt(corner);
     EXPECT_EQ(shapes().front()->anchoring.wrap, word::Wrap::TopAndBottom);
+    EXPECT_EQ(standinDocument().drawing().selectedShapes(), shapes());
 }
 
 TEST_F(ItemDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPage) {
@@ -146,16 +147,25 @@ TEST_F(ItemDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPage) 
         int tab;
         int cell;
         QSize ghost;
+        bool staysSelected = false;
     };
     const Kind kinds[] = {{"item with an entry", 0, 0, {740, 1460}},
                           {"item without one", 0, 1, {600, 300}},
-                          {"folder picture", 1, 0, {1510, 760}}};
-    // The caret on the page that is shown, and on the one before it.
-    for (const auto& [lines, share, page] : {std::tuple(40, 0.5, 0), std::tuple(100, 0.45, 1)}) {
+                          {"folder picture", 1, 0, {1510, 760}, true}};
+    // The caret on the page that is shown, and on the one before it, at the start of a short
+    // paragraph or of one that runs on until the cursor.
+    const QString longParagraph(3000, u'文');
+    const std::tuple<const char*, QString, double, int> documents[] = {
+        {"40 lines", test::numberedLines(40), 0.5, 0},
+        {"100 lines", test::numberedLines(100), 0.45, 1},
+        {"a long paragraph", longParagraph, 0.3, 0},
+        {"a paragraph from the page before", longParagraph, 0.5, 1},
+    };
+    for (const auto& [name, text, share, page] : documents) {
         for (const Kind& kind : kinds) {
-            SCOPED_TRACE(testing::Message() << kind.name << ", " << lines << " lines");
+            SCOPED_TRACE(testing::Message() << kind.name << ", " << name);
             showTab(kind.tab);
-            scrollAwayFromTheCaret(lines, share);
+            scrollAwayFromTheCaret(text, share);
             const word::Window window = session.activeDocument().activeWindow();
             ASSERT_THROW(window.getPoint(window.selection().range()), office::Error);
             const QString before = bodyWithSelection();
@@ -165,13 +175,23 @@ TEST_F(ItemDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPage) 
                 pagePointAt(overPage, overPage + point.offset / point.pointsPerPixel);
             EXPECT_EQ(shown, page);
 
-            MouseDrag(cell(kind.cell)).release();
-            clickGhost();
-            ASSERT_EQ(shapes().size(), 1U);
-            const standin::Shape& placed = *shapes().front();
-            EXPECT_EQ(standinDocument().drawing().pageOf(placed), shown);
-            EXPECT_LT(QLineF(placed.box.topLeft(), corner).length(), 1);
-            EXPECT_EQ(bodyWithSelection().remove("⚓"), before);
+            // The second drop is over the item that the first one left.
+            for (int drop = 0; drop < 2; ++drop) {
+                MouseDrag(cell(kind.cell)).release();
+                clickGhost();
+            }
+            ASSERT_EQ(shapes().size(), 2U);
+            for (const standin::ShapePtr& placed : shapes()) {
+                EXPECT_EQ(standinDocument().drawing().pageOf(*placed), shown);
+                EXPECT_LT(QLineF(placed->box.topLeft(), corner).length(), 1);
+            }
+            if (kind.staysSelected) {
+                EXPECT_EQ(standinDocument().drawing().selectedShapes(),
+                          standin::ShapeList{shapes().back()});
+                EXPECT_EQ(body().remove("⚓"), QString(before).remove('|'));
+            } else {
+                EXPECT_EQ(bodyWithSelection().remove("⚓"), before);
+            }
             EXPECT_EQ(window.verticalPercentScrolled(), scrolled);
         }
     }

@@ -33,6 +33,13 @@ std::pair<QString, QString> bracketsOf(const Character& character) {
 
 } // namespace
 
+QString numberedLines(int count) {
+    QStringList lines;
+    for (int line = 1; line <= count; ++line)
+        lines << QString("第%1行").arg(line);
+    return lines.join('\n');
+}
+
 QString describe(const Fragment& text, std::optional<Span> selection) {
     QString line;
     std::pair<QString, QString> brackets;
@@ -104,11 +111,8 @@ void WordRig::closeDocuments() const {
         standinWord().close(standinDocument());
 }
 
-void WordRig::scrollAwayFromTheCaret(int lines, double share) const {
-    QStringList text;
-    for (int line = 1; line <= lines; ++line)
-        text << QString("第%1行").arg(line);
-    setBody("|" + text.join('\n'));
+void WordRig::scrollAwayFromTheCaret(const QString& text, double share) const {
+    setBody("|" + text);
     Viewport(standinDocument()).scrollToShare({0, share});
 }
 

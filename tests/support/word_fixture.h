@@ -23,6 +23,9 @@ namespace velquin::test {
 /// With a `selection`, "|" marks an insertion point, and "«" and "»" selected text.
 QString describe(const standin::Fragment& text, std::optional<standin::Span> selection = {});
 
+/// The lines "第1行" to "第`count`行", a paragraph each.
+QString numberedLines(int count);
+
 /// A started session on a stand-in without windows, in an empty program folder. What is read and
 /// prepared here goes straight to the stand-in, so `backend` neither counts nor fails it.
 class WordRig {
@@ -47,9 +50,9 @@ public:
     /// Replaces the body by plain text, in which "|", or "«" and "»", place the selection.
     void setBody(QString text) const;
     void closeDocuments() const;
-    /// Writes `lines` lines, puts the caret before the first, as Ctrl+Home does, and scrolls down
-    /// by `share` of the pages, as far as needed to take the caret out of view.
-    void scrollAwayFromTheCaret(int lines, double share) const;
+    /// Writes `text`, puts the caret before it, as Ctrl+Home does, and scrolls down by `share` of
+    /// the pages, as far as needed to take the caret out of view.
+    void scrollAwayFromTheCaret(const QString& text, double share) const;
     /// Where a pixel of the screen is on the page that shows under `cursor`, as the window shows
     /// it.
     standin::Viewport::PagePoint pagePointAt(QPoint cursor, QPointF pixel) const;
