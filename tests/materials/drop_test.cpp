@@ -152,20 +152,11 @@ TEST_F(ItemDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPage) 
     const Kind kinds[] = {{"item with an entry", 0, 0, {740, 1460}},
                           {"item without one", 0, 1, {600, 300}},
                           {"folder picture", 1, 0, {1510, 760}, true}};
-    // The caret on the page that is shown, and on the one before it, at the start of a short
-    // paragraph or of one that runs on until the cursor.
-    const QString longParagraph(3000, u'文');
-    const std::tuple<const char*, QString, double, int> documents[] = {
-        {"40 lines", test::numberedLines(40), 0.5, 0},
-        {"100 lines", test::numberedLines(100), 0.45, 1},
-        {"a long paragraph", longParagraph, 0.3, 0},
-        {"a paragraph from the page before", longParagraph, 0.5, 1},
-    };
-    for (const auto& [name, text, share, page] : documents) {
+    for (const test::CaretOutOfView& away : test::caretsOutOfView()) {
         for (const Kind& kind : kinds) {
-            SCOPED_TRACE(testing::Message() << kind.name << ", " << name);
+            SCOPED_TRACE(testing::Message() << kind.name << ", " << away.name);
             showTab(kind.tab);
-            scrollAwayFromTheCaret(text, share);
+            scrollAwayFromTheCaret(away);
             const word::Window window = session.activeDocument().activeWindow();
             ASSERT_THROW(window.getPoint(window.selection().range()), office::Error);
             const QString before = bodyWithSelection();
@@ -173,7 +164,7 @@ TEST_F(ItemDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPage) 
             const office::DropPoint point = widgets::Drop{{overPage}, kind.ghost}.point();
             const auto [shown, corner] =
                 pagePointAt(overPage, overPage + point.offset / point.pointsPerPixel);
-            EXPECT_EQ(shown, page);
+            EXPECT_EQ(shown, away.shownPage);
 
             // The second drop is over the item that the first one left.
             for (int drop = 0; drop < 2; ++drop) {

@@ -114,21 +114,12 @@ TEST_F(DocumentDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPa
          {-2, 0}},
     };
     const QPoint cursor(700, 500);
-    // The caret on the page that is shown, and on the one before it, at the start of a short
-    // paragraph or of one that runs on until the cursor.
-    const QString longParagraph(3000, u'文');
-    const std::tuple<const char*, QString, double, int> documents[] = {
-        {"40 lines", test::numberedLines(40), 0.5, 0},
-        {"100 lines", test::numberedLines(100), 0.45, 1},
-        {"a long paragraph", longParagraph, 0.3, 0},
-        {"a paragraph from the page before", longParagraph, 0.5, 1},
-    };
-    for (const auto& [name, text, share, page] : documents) {
+    for (const test::CaretOutOfView& away : test::caretsOutOfView()) {
         for (const Kind& kind : kinds) {
-            SCOPED_TRACE(testing::Message() << kind.name << ", " << name);
+            SCOPED_TRACE(testing::Message() << kind.name << ", " << away.name);
             zoom().setPercentage(150);
             kind.prepare();
-            scrollAwayFromTheCaret(text, share);
+            scrollAwayFromTheCaret(away);
             const word::Window window = document().activeWindow();
             ASSERT_THROW(window.getPoint(window.selection().range()), office::Error);
             const QString before = bodyWithSelection();
@@ -137,7 +128,7 @@ TEST_F(DocumentDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPa
             const office::DropPoint point = drop.point();
             const auto [shown, corner] =
                 pagePointAt(cursor, cursor + point.offset / point.pointsPerPixel);
-            EXPECT_EQ(shown, page);
+            EXPECT_EQ(shown, away.shownPage);
 
             // The second drop is over the picture that the first one left.
             kind.place(drop);
