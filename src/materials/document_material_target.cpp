@@ -13,8 +13,9 @@ void DocumentMaterialTarget::atDropPoint(const widgets::Drop& drop, Insert inser
     const auto frozen = office::freezeScreen(caret.application);
     const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
     office::deselect(caret.selection);
-    const auto anchored = office::anchorAt(caret, *place);
-    insert(caret, place->corner);
+    auto anchored = office::anchorAt(caret, *place);
+    if (insert(caret, place->corner) == Selected::Item)
+        anchored.dismiss();
 }
 
 void DocumentMaterialTarget::prepare() {
@@ -41,6 +42,7 @@ void DocumentMaterialTarget::placeEntry(const QString& name, const widgets::Drop
         // An entry may hold its shapes hidden, or be text without any.
         const Restore shown([&] { inserted.shapeRange().setVisible(true); });
         attempt([&] { office::placeOnPage(inserted.shapeRange(), position); });
+        return Selected::Caret;
     });
 }
 
@@ -49,11 +51,12 @@ AfterDrop DocumentMaterialTarget::placePreview(const QByteArray& preview,
     AfterDrop after = AfterDrop::GhostGoes;
     atDropPoint(drop, [&](const Caret& caret, QPointF position) {
         if (!office::canAnchorShape(caret.selection))
-            return;
+            return Selected::Caret;
         const QString path = session_.folder().writeScratch(store::Scratch::Picture, preview);
         office::placeOnPage(office::addFloatingPicture(caret, path), position);
         attempt([&] { office::deselect(caret.selection); });
         after = AfterDrop::GhostStays;
+        return Selected::Caret;
     });
     return after;
 }
@@ -62,8 +65,9 @@ void DocumentMaterialTarget::placeFile(const QString& path, const widgets::Drop&
     atDropPoint(drop, [&](const Caret& caret, QPointF position) {
         const word::Shape picture = office::addFloatingPicture(caret, path);
         attempt([&] { picture.wrapFormat().setType(word::Wrap::TopAndBottom); });
-        attempt([&] { picture.select(); });
+        const bool selected = attempt([&] { picture.select(); });
         office::placeOnPage(picture, position);
+        return selected ? Selected::Item : Selected::Caret;
     });
 }
 

@@ -21,6 +21,9 @@ public:
     void placeFile(const QString& path, const widgets::Drop& drop) override;
 
 private:
+    /// What `insert` leaves selected: the caret is put back unless it is the item.
+    enum class Selected { Caret, Item };
+
     /// Calls `insert(caret, position)` at a bare insertion point, if the drop is over Word.
     template <class Insert>
     void atDropPoint(const widgets::Drop& drop, Insert insert);

@@ -3,6 +3,7 @@
 #include "office/document_operations.h"
 
 #include <optional>
+#include <variant>
 
 namespace velquin::office {
 
@@ -15,7 +16,7 @@ struct DropPoint {
 };
 
 /// The item's corner in points from `origin`, a pixel in a view that is zoomed to `zoom` percent.
-QPointF distanceInView(const DropPoint& drop, QPoint origin, int zoom);
+QPointF distanceInView(const DropPoint& drop, QPointF origin, int zoom);
 
 /// Whether the cursor is over the window of Word, or of PowerPoint.
 template <class Application>
@@ -30,22 +31,27 @@ struct PagePlace {
     /// The item's corner, in points on the page where it is anchored.
     QPointF corner;
     /// Where it is anchored if not at the caret: Word cannot say where a caret out of view is on
-    /// the screen, so such a drop is measured from the text under the cursor, and lands on its
-    /// page.
-    std::optional<word::Range> anchor;
+    /// the screen, so such a drop is measured from what is under the cursor, and lands on its
+    /// page. That is the text there, or a shape there, beside whose own anchor the item goes.
+    std::optional<std::variant<word::Range, word::Shape>> anchor;
 };
 
-/// Where the item goes, or nothing if the cursor is not over Word's window, or over no text of the
-/// body while the caret is out of view.
+/// Where the item goes, or nothing if the cursor is not over Word's window, or, while the caret is
+/// out of view, over nothing of the body that it can be measured from: no text of the body, nor a
+/// shape that is placed from the corner of its page or whose paragraph starts in view.
 std::optional<PagePlace> dropPointToPage(const Caret& caret, const DropPoint& drop);
 
-/// Moves the caret to where the item is to be anchored, and back when the result leaves its scope.
-/// Made after `keepScrollPosition`, so that the view is put back after the caret.
+/// Puts an insertion point where the item is to be anchored.
+void selectAnchor(const word::Selection& selection, const std::variant<word::Range, word::Shape>&);
+
+/// Moves the caret to where the item is to be anchored, and back when the result leaves its scope,
+/// unless that is dismissed. Made after `keepScrollPosition`, so that the view is put back after
+/// the caret.
 inline auto anchorAt(const Caret& caret, const PagePlace& place) {
     std::optional<word::Range> caretWas;
     if (place.anchor) {
         caretWas = caret.selection.range();
-        place.anchor->select();
+        selectAnchor(caret.selection, *place.anchor);
     }
     return Restore([caretWas] {
         if (caretWas)

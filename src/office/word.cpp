@@ -66,10 +66,10 @@ ShapeRange Shapes::range(const QStringList& names) const {
     return call<ShapeRange>("Range", {array});
 }
 
-QRect Window::getPoint(const Range& range) const {
+QRect Window::getPointOf(const office::Value& rangeOrShape) const {
     using office::Out;
     office::Value left = 0, top = 0, width = 0, height = 0;
-    call("GetPoint", {Out{&left}, Out{&top}, Out{&width}, Out{&height}, range});
+    call("GetPoint", {Out{&left}, Out{&top}, Out{&width}, Out{&height}, rangeOrShape});
     return {left.toInt(), top.toInt(), width.toInt(), height.toInt()};
 }
 

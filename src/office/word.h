@@ -279,6 +279,13 @@ public:
     void setRelativeVerticalPosition(RelativeTo origin) const {
         this->put("RelativeVerticalPosition", origin);
     }
+    /// Word has more origins than `RelativeTo` names, such as the line or a margin's area.
+    RelativeTo relativeHorizontalPosition() const {
+        return this->template get<RelativeTo>("RelativeHorizontalPosition");
+    }
+    RelativeTo relativeVerticalPosition() const {
+        return this->template get<RelativeTo>("RelativeVerticalPosition");
+    }
     void setLockAnchor(bool lock) const { this->put("LockAnchor", lock); }
     void setLayoutInCell(bool on) const { this->put("LayoutInCell", on); }
 };
@@ -401,8 +408,10 @@ public:
     View view() const { return get<View>("View"); }
     /// The selection of this window's document, whether or not that is the active one.
     Selection selection() const { return get<Selection>("Selection"); }
-    /// Where the range is on the screen, in physical pixels. Fails for one that is out of view.
-    QRect getPoint(const Range& range) const;
+    /// Where the range, or the shape, is on the screen, in physical pixels. Fails for one that is
+    /// out of view.
+    QRect getPoint(const Range& range) const { return getPointOf(range); }
+    QRect getPoint(const Shape& shape) const { return getPointOf(shape); }
     /// The text or the shape that shows at a pixel of the screen, a physical one; nothing where
     /// the window shows no document.
     std::optional<std::variant<Range, Shape>> rangeFromPoint(QPoint pixel) const;
@@ -410,6 +419,9 @@ public:
     void setHorizontalPercentScrolled(int to) const { put("HorizontalPercentScrolled", to); }
     int verticalPercentScrolled() const { return get<int>("VerticalPercentScrolled"); }
     void setVerticalPercentScrolled(int to) const { put("VerticalPercentScrolled", to); }
+
+private:
+    QRect getPointOf(const office::Value& rangeOrShape) const;
 };
 
 class Style : public Typed<"Style"> {

@@ -10,6 +10,7 @@
 #include "widgets/guarded.h"
 #include "widgets/help_panel.h"
 #include "widgets/icon_button.h"
+#include "widgets/outcome.h"
 #include "widgets/page_list.h"
 #include "widgets/picture_cell.h"
 #include "widgets/rich_box.h"
@@ -97,7 +98,7 @@ void frmTh::connectRow(LibraryRow& row, TermTarget& target) {
         // A blank row would only take away what the user has selected.
         if (!row.term())
             return;
-        attempt([&] {
+        attemptCommand([&] {
             if (column == Column::Shortcut)
                 target.putShortcut(row.txtQk->text(), row.rtfTxtVis->content());
             else

@@ -1,5 +1,6 @@
 #include "widgets/document_drop_target.h"
 
+#include "store/program_folder.h"
 #include "widgets/messages.h"
 
 #include <algorithm>
@@ -61,8 +62,9 @@ void DocumentDropTarget::placeTermPicture(const QByteArray& picture, const Drop&
     const std::optional<office::PagePlace> place = office::dropPointToPage(caret, drop.point());
     if (!place)
         return;
-    // The document is there, so asking the user to open one would be no help from here on.
-    attempt([&] {
+    // The document is there, so asking the user to open one would be no help from here on; a file
+    // that cannot be written is still the user's to hear of.
+    try {
         // The view is scrolled back before Word shows it again, so that it does not jump.
         const auto frozen = office::freezeScreen(caret.application);
         const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
@@ -72,7 +74,10 @@ void DocumentDropTarget::placeTermPicture(const QByteArray& picture, const Drop&
             return;
         const QString path = session_.folder().writeScratch(store::Scratch::Picture, picture);
         placePictureOnPage(caret, path, place->corner);
-    });
+    } catch (const store::UnwritableFile&) {
+        throw;
+    } catch (const Failure&) {
+    }
 }
 
 DragFailureTexts DocumentDropTarget::failureTexts(PictureSource) const {

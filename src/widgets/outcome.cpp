@@ -27,10 +27,10 @@ bool explain(const Outcome& outcome, const QString& failureText) {
     using enum Outcome::Kind;
     if (outcome == OfficeBusy)
         showWarning(office::busyText, "提示");
-    else if (outcome == Done || failureText.isEmpty())
-        return false;
     else if (outcome == FileUnwritable)
         showWarning(outcome.fileTrouble, "提示");
+    else if (outcome == Done || failureText.isEmpty())
+        return false;
     else
         showMessage(failureText);
     return true;

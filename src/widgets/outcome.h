@@ -27,12 +27,13 @@ Outcome outcomeOf(const Failure& failure);
 Outcome outcomeOf(const std::function<void()>& step);
 
 /// Tells the user why the step was not done, and says whether it has. A busy Office has its own
-/// message, and so has a file that could not be written, where asking for a document would send the
-/// user looking for what is there. Any other failure gets `failureText`. Where that is empty, all
-/// but a busy Office is passed over.
+/// message, and so has a file that could not be written: asking for a document would send the user
+/// looking for what is there, and saying nothing would leave the disk as it is. Any other failure
+/// gets `failureText`, and where that is empty it is passed over.
 bool explain(const Outcome& outcome, const QString& failureText);
 
-/// Runs a command whose failure is passed over, unless Office was busy.
+/// Runs a command whose failure is passed over, unless Office was busy or a file could not be
+/// written.
 void attemptCommand(const std::function<void()>& command);
 
 } // namespace velquin::widgets

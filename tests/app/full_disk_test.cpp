@@ -2,14 +2,20 @@
 #include "inputbar/input_line.h"
 #include "richtext/picture.h"
 #include "standin/powerpoint/application.h"
+#include "standin/word/application.h"
+#include "standin/word/viewport.h"
+#include "store/categories.h"
 #include "store/database.h"
+#include "store/materials.h"
 #include "store/terms.h"
 #include "support/full_disk.h"
 #include "support/printers.h"
 #include "support/shape_view.h"
+#include "widgets/rich_box.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace velquin::app {
 namespace {
@@ -76,6 +82,63 @@ TEST_F(OnAFullDisk, ATermIsRefusedAndCanBeAddedLater) {
     click("m_addIME");
     type(u"«Return»'xef6'«Return»");
     EXPECT_EQ(body(), "XeF_{6}XeF_{6}");
+}
+
+TEST_F(OnAFullDisk, APictureOrTermThatCannotBeWrittenIsToldOfOnceAndGoesInLater) {
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QByteArray picture = richtext::encodePng(image);
+    {
+        store::Database cnDB(folder);
+        store::Terms(cnDB).add({richtext::RichText(u"zz甲"), picture, {}});
+        // First by name, and without an entry, so it goes in as its preview.
+        store::Materials(cnDB).add(store::category::root, {picture, {}}, "0");
+    }
+    standin::Document& document = standinOffice.words().at(0)->activeDocument();
+    const QPoint overPage = [&] {
+        const standin::Viewport pages(document);
+        return (pages.pageToView(0).map(QPointF(200, 150)) + pages.place().view.topLeft())
+            .toPoint();
+    }();
+    click("m_xkIME");
+    QWidget& toolbox = *shownWindow("frmTools");
+    child<QTabWidget>(toolbox, "sTab").setCurrentIndex(2);
+    type(u"zz");
+    child<QAbstractButton>(toolbox, "chkPic").click();
+
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"toolbox term picture",
+         [&] { test::MouseDrag(child(toolbox, "imgJGSpic_0")).moveTo(overPage).release(); }},
+        {"library item's preview",
+         [&] {
+             click("cmdTool_2");
+             test::MouseDrag(child(*shownWindow("frmPic"), "img_0")).release();
+             QWidget* ghost = shownWindow("frmInPic");
+             ASSERT_TRUE(ghost);
+             test::MouseDrag(*ghost).moveTo(overPage).release();
+         }},
+        {"double-clicked term",
+         [&] {
+             click("cmdTool_4");
+             auto& term = child<widgets::RichBox>(*shownWindow("frmTh"), "rtfTxtVis_0");
+             QTest::mouseDClick(term.viewport(), Qt::LeftButton);
+         }},
+    };
+    for (const auto& [name, act] : roads) {
+        SCOPED_TRACE(name);
+        const QString before = body();
+        leavesEveryFileAsItWas([&] {
+            act();
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_TRUE(namesAFileOfTheFolder(dialogs.messages[0].text, folder))
+                << qPrintable(dialogs.messages[0].text);
+            EXPECT_EQ(dialogs.messages[0].title, "提示");
+        });
+        EXPECT_EQ(body(), before);
+        act();
+        EXPECT_NE(body(), before);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    }
 }
 
 class SlidesOnAFullDisk : public OnAFullDisk {

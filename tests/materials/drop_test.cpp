@@ -134,6 +134,7 @@ TEST_F(ItemDrop, AFileIsMeasuredWithoutTouchingTheSelectedTextAndDraggedWithoutA
     drag.moveTo(overPage).release();
     expectOneShapeAt(corner);
     EXPECT_EQ(shapes().front()->anchoring.wrap, word::Wrap::TopAndBottom);
+    EXPECT_EQ(standinDocument().drawing().selectedShapes(), shapes());
 }
 
 TEST_F(ItemDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPage) {
@@ -146,16 +147,16 @@ TEST_F(ItemDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPage) 
         int tab;
         int cell;
         QSize ghost;
+        bool staysSelected = false;
     };
     const Kind kinds[] = {{"item with an entry", 0, 0, {740, 1460}},
                           {"item without one", 0, 1, {600, 300}},
-                          {"folder picture", 1, 0, {1510, 760}}};
-    // The caret on the page that is shown, and on the one before it.
-    for (const auto& [lines, share, page] : {std::tuple(40, 0.5, 0), std::tuple(100, 0.45, 1)}) {
+                          {"folder picture", 1, 0, {1510, 760}, true}};
+    for (const test::CaretOutOfView& away : test::caretsOutOfView()) {
         for (const Kind& kind : kinds) {
-            SCOPED_TRACE(testing::Message() << kind.name << ", " << lines << " lines");
+            SCOPED_TRACE(testing::Message() << kind.name << ", " << away.name);
             showTab(kind.tab);
-            scrollAwayFromTheCaret(lines, share);
+            scrollAwayFromTheCaret(away);
             const word::Window window = session.activeDocument().activeWindow();
             ASSERT_THROW(window.getPoint(window.selection().range()), office::Error);
             const QString before = bodyWithSelection();
@@ -163,15 +164,25 @@ TEST_F(ItemDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPage) 
             const office::DropPoint point = widgets::Drop{{overPage}, kind.ghost}.point();
             const auto [shown, corner] =
                 pagePointAt(overPage, overPage + point.offset / point.pointsPerPixel);
-            EXPECT_EQ(shown, page);
+            EXPECT_EQ(shown, away.shownPage);
 
-            MouseDrag(cell(kind.cell)).release();
-            clickGhost();
-            ASSERT_EQ(shapes().size(), 1U);
-            const standin::Shape& placed = *shapes().front();
-            EXPECT_EQ(standinDocument().drawing().pageOf(placed), shown);
-            EXPECT_LT(QLineF(placed.box.topLeft(), corner).length(), 1);
-            EXPECT_EQ(bodyWithSelection().remove("⚓"), before);
+            // The second drop is over the item that the first one left.
+            for (int drop = 0; drop < 2; ++drop) {
+                MouseDrag(cell(kind.cell)).release();
+                clickGhost();
+            }
+            ASSERT_EQ(shapes().size(), 2U);
+            for (const standin::ShapePtr& placed : shapes()) {
+                EXPECT_EQ(standinDocument().drawing().pageOf(*placed), shown);
+                EXPECT_LT(QLineF(placed->box.topLeft(), corner).length(), 1);
+            }
+            if (kind.staysSelected) {
+                EXPECT_EQ(standinDocument().drawing().selectedShapes(),
+                          standin::ShapeList{shapes().back()});
+                EXPECT_EQ(body().remove("⚓"), QString(before).remove('|'));
+            } else {
+                EXPECT_EQ(bodyWithSelection().remove("⚓"), before);
+            }
             EXPECT_EQ(window.verticalPercentScrolled(), scrolled);
         }
     }

@@ -84,5 +84,32 @@ TEST_F(WordLayout, APointOfTheScreenShowsTheShapeThereOrTheNearestTextOrNothing)
     EXPECT_FALSE(window.rangeFromPoint(ScreenPlace().view.topLeft() - QPoint(1, 1)));
 }
 
+TEST_F(WordLayout, AShapeIsFoundOnTheScreenAsItIsSeenWhileItShows) {
+    setBody("甲乙|");
+    const word::Window window = document.activeWindow();
+    const word::Shape box = document.shapes().addTextbox({0, 0, 100, 50});
+    box.setRelativeHorizontalPosition(word::RelativeTo::Page);
+    box.setRelativeVerticalPosition(word::RelativeTo::Page);
+    box.setLeft(200);
+    box.setTop(300);
+    EXPECT_EQ(box.relativeHorizontalPosition(), word::RelativeTo::Page);
+    const auto onScreen = [&](QRectF onPage) {
+        const Viewport pages(standinDocument());
+        return pages.pageToView(0).mapRect(onPage).translated(pages.place().view.topLeft());
+    };
+
+    EXPECT_EQ(window.getPoint(box), onScreen({200, 300, 100, 50}).toRect());
+    box.incrementRotation(90);
+    const QPointF middle = QRectF(window.getPoint(box)).center();
+    EXPECT_LT(QLineF(middle, onScreen({200, 300, 100, 50}).center()).length(), 1);
+    EXPECT_EQ(window.getPoint(box).size(), onScreen({0, 0, 50, 100}).size().toSize());
+
+    box.setTop(2000);
+    EXPECT_THROW(window.getPoint(box), office::Error);
+    box.setTop(300);
+    box.setVisible(false);
+    EXPECT_THROW(window.getPoint(box), office::Error);
+}
+
 } // namespace
 } // namespace velquin::standin

@@ -31,6 +31,13 @@ std::pair<QString, QString> bracketsOf(const Character& character) {
     return {character.format.script == richtext::Script::Subscript ? "_{" : "^{", "}"};
 }
 
+QString numberedLines(int count) {
+    QStringList lines;
+    for (int line = 1; line <= count; ++line)
+        lines << QString("第%1行").arg(line);
+    return lines.join('\n');
+}
+
 } // namespace
 
 QString describe(const Fragment& text, std::optional<Span> selection) {
@@ -104,12 +111,17 @@ void WordRig::closeDocuments() const {
         standinWord().close(standinDocument());
 }
 
-void WordRig::scrollAwayFromTheCaret(int lines, double share) const {
-    QStringList text;
-    for (int line = 1; line <= lines; ++line)
-        text << QString("第%1行").arg(line);
-    setBody("|" + text.join('\n'));
-    Viewport(standinDocument()).scrollToShare({0, share});
+std::vector<CaretOutOfView> caretsOutOfView() {
+    const QString longParagraph(3000, u'文');
+    return {{"40 lines", numberedLines(40), 0.5, 0},
+            {"100 lines", numberedLines(100), 0.45, 1},
+            {"a long paragraph", longParagraph, 0.3, 0},
+            {"a paragraph from the page before", longParagraph, 0.5, 1}};
+}
+
+void WordRig::scrollAwayFromTheCaret(const CaretOutOfView& document) const {
+    setBody("|" + document.text);
+    Viewport(standinDocument()).scrollToShare({0, document.share});
 }
 
 Viewport::PagePoint WordRig::pagePointAt(QPoint cursor, QPointF pixel) const {

@@ -23,6 +23,18 @@ namespace velquin::test {
 /// With a `selection`, "|" marks an insertion point, and "«" and "»" selected text.
 QString describe(const standin::Fragment& text, std::optional<standin::Span> selection = {});
 
+/// A document in which the caret is at the start and scrolled out of view.
+struct CaretOutOfView {
+    const char* name;
+    QString text;
+    double share;  ///< Of the pages, scrolled down.
+    int shownPage; ///< The one under (700, 500) on the screen.
+};
+
+/// The caret on the page that is shown and on the one before it, at the start of a short paragraph
+/// or of one that runs on over the shown page.
+std::vector<CaretOutOfView> caretsOutOfView();
+
 /// A started session on a stand-in without windows, in an empty program folder. What is read and
 /// prepared here goes straight to the stand-in, so `backend` neither counts nor fails it.
 class WordRig {
@@ -47,9 +59,9 @@ public:
     /// Replaces the body by plain text, in which "|", or "«" and "»", place the selection.
     void setBody(QString text) const;
     void closeDocuments() const;
-    /// Writes `lines` lines, puts the caret before the first, as Ctrl+Home does, and scrolls down
-    /// by `share` of the pages, as far as needed to take the caret out of view.
-    void scrollAwayFromTheCaret(int lines, double share) const;
+    /// Writes the document's text, puts the caret before it, as Ctrl+Home does, and scrolls down
+    /// as far as needed to take the caret out of view.
+    void scrollAwayFromTheCaret(const CaretOutOfView& document) const;
     /// Where a pixel of the screen is on the page that shows under `cursor`, as the window shows
     /// it.
     standin::Viewport::PagePoint pagePointAt(QPoint cursor, QPointF pixel) const;

@@ -114,13 +114,12 @@ TEST_F(DocumentDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPa
          {-2, 0}},
     };
     const QPoint cursor(700, 500);
-    // The caret on the page that is shown, and on the one before it.
-    for (const auto& [lines, share, page] : {std::tuple(40, 0.5, 0), std::tuple(100, 0.45, 1)}) {
+    for (const test::CaretOutOfView& away : test::caretsOutOfView()) {
         for (const Kind& kind : kinds) {
-            SCOPED_TRACE(testing::Message() << kind.name << ", " << lines << " lines");
+            SCOPED_TRACE(testing::Message() << kind.name << ", " << away.name);
             zoom().setPercentage(150);
             kind.prepare();
-            scrollAwayFromTheCaret(lines, share);
+            scrollAwayFromTheCaret(away);
             const word::Window window = document().activeWindow();
             ASSERT_THROW(window.getPoint(window.selection().range()), office::Error);
             const QString before = bodyWithSelection();
@@ -129,7 +128,7 @@ TEST_F(DocumentDrop, WithTheCaretOutOfViewEachKindLandsUnderItsGhostOnTheShownPa
             const office::DropPoint point = drop.point();
             const auto [shown, corner] =
                 pagePointAt(cursor, cursor + point.offset / point.pointsPerPixel);
-            EXPECT_EQ(shown, page);
+            EXPECT_EQ(shown, away.shownPage);
 
             // The second drop is over the picture that the first one left.
             kind.place(drop);

@@ -80,7 +80,7 @@ TEST(FailedStep, ABusyOfficeOrAFileIsToldOfInPlaceOfTheUsualTextOrOfSilence) {
     const Message warning{unwritable.description(), "提示", MessageIcon::Warning};
     EXPECT_EQ(dialogs.messages, QList{warning});
     dialogs.messages.clear();
-    EXPECT_EQ(told(unwritable, {}), "");
+    EXPECT_EQ(told(unwritable, {}), unwritable.description());
 }
 
 } // namespace

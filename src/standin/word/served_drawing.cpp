@@ -36,7 +36,7 @@ public:
 class ServedFloating : public ServedShape {
 public:
     ServedFloating(DrawingLayer& layer, const ShapeList& shapes, ServedAs kind)
-        : ServedShape(layer, shapes, kind) {
+        : ServedShape(layer, shapes, kind), layer_(layer), kind_(kind) {
         property("TextFrame",
                  [this, &layer] { return part<ServedWordTextFrame>(&layer.document()); });
         property("WrapFormat", [this] { return part<ServedWrapFormat>(); });
@@ -49,14 +49,25 @@ public:
         });
     }
 
+    std::optional<FloatingShape> held() const {
+        if (kind_ != ServedAs::Shape)
+            return std::nullopt;
+        return FloatingShape{layer_, onlyShape()};
+    }
+
 private:
     /// Left and Top keep their numbers, so the shape moves with the origin.
     void origin(std::string_view name, RelativeTo Anchoring::*field) {
-        attribute(name, {}, [field](Shape& shape, const Value& to) {
-            shape.anchoring.*field =
-                oneOf(to, {RelativeTo::Margin, RelativeTo::Page, RelativeTo::Text});
-        });
+        attribute(
+            name, [field](const Shape& shape) { return int(shape.anchoring.*field); },
+            [field](Shape& shape, const Value& to) {
+                shape.anchoring.*field =
+                    oneOf(to, {RelativeTo::Margin, RelativeTo::Page, RelativeTo::Text});
+            });
     }
+
+    DrawingLayer& layer_;
+    ServedAs kind_;
 };
 
 class ServedWordShapes : public ServedShapes {
@@ -85,6 +96,11 @@ Value serveShapes(Document& document) {
 
 Value serveFloating(DrawingLayer& layer, const ShapeList& shapes, ServedAs kind) {
     return std::make_shared<ServedFloating>(layer, shapes, kind);
+}
+
+std::optional<FloatingShape> floatingShapeOf(const Value& argument) {
+    const auto served = std::dynamic_pointer_cast<ServedFloating>(argument.toObject());
+    return served ? served->held() : std::nullopt;
 }
 
 Value serveShapeRange(const TextRange& range) {

@@ -2,6 +2,7 @@
 
 #include "standin/word/drawing_layer.h"
 #include "standin/word/served_application.h"
+#include "standin/word/served_drawing.h"
 #include "standin/word/served_range.h"
 #include "standin/word/viewport.h"
 
@@ -100,13 +101,11 @@ public:
 
 private:
     void getPoint(const Arguments& arguments) const {
-        const TextRange& range = rangeOf(arguments["obj"]);
         const Viewport viewport(owner());
         const QRect view = viewport.place().view;
-        const QRect found =
-            viewport.rectangleOf(*range.story(), range.span()).toRect().translated(view.topLeft());
+        const QRect found = inView(viewport, arguments["obj"]).toRect().translated(view.topLeft());
         // Word has no answer for what is not on the screen.
-        if (&range.document() != &owner() || !view.intersects(found.adjusted(0, 0, 1, 0)))
+        if (!view.intersects(found.adjusted(0, 0, 1, 0)))
             throw office::Error("命令失败");
         const auto answer = [&](std::string_view name, int pixels) {
             if (const auto* out = arguments[name].getIf<office::Out>())
@@ -116,6 +115,22 @@ private:
         answer("ScreenPixelsTop", found.top());
         answer("ScreenPixelsWidth", found.width());
         answer("ScreenPixelsHeight", found.height());
+    }
+
+    /// Where a range, or a shape as it is seen, lies in the view. Throws office::Error for one
+    /// that is not in this window's document, or for a shape that is hidden or in a header.
+    QRectF inView(const Viewport& viewport, const Value& rangeOrShape) const {
+        if (const auto floating = floatingShapeOf(rangeOrShape)) {
+            const auto& [layer, shape] = *floating;
+            if (&layer != &owner().drawing() || !shape->visible)
+                throw office::Error("命令失败");
+            const QRectF onPage = shape->bounds().translated(layer.originOf(*shape));
+            return viewport.pageToView(layer.pageOf(*shape)).mapRect(onPage);
+        }
+        const TextRange& range = rangeOf(rangeOrShape);
+        if (&range.document() != &owner())
+            throw office::Error("命令失败");
+        return viewport.rectangleOf(*range.story(), range.span());
     }
 
     /// What a click at a pixel of the screen would take: a shape, or the place in the body nearest
