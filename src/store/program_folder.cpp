@@ -1,11 +1,16 @@
 #include "store/program_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace velquin::store {
 namespace {
+
+constexpr Scratch scratchFiles[] = {Scratch::RichText, Scratch::Picture, Scratch::Metafile,
+                                    Scratch::Bitmap};
 
 QString nameOf(Scratch scratch) {
     switch (scratch) {
@@ -17,7 +22,99 @@ QString nameOf(Scratch scratch) {
     Q_UNREACHABLE();
 }
 
+/// A folder of scratch files is named for the process, with a number after it for any but the
+/// first in one process. Its lock holds the name while the program runs.
+const QString scratchPrefix = "scratch-";
+constexpr auto lockName = "lock";
+
+bool isScratchFolderName(const QString& name) {
+    static const QRegularExpression pattern(R"(^scratch-\d+(-\d+)?$)");
+    return pattern.match(name).hasMatch();
+}
+
+std::unique_ptr<QLockFile> lockOf(const QDir& area) {
+    auto lock = std::make_unique<QLockFile>(area.filePath(lockName));
+    // A lock of a program still running, on this machine or another, is never taken over.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+/// Removes the scratch files under a lock that is held, and then the folder, unless something
+/// else has come into it.
+void removeScratchFolder(const QDir& area, QLockFile& lock) {
+    for (const Scratch scratch : scratchFiles)
+        QFile::remove(area.filePath(nameOf(scratch)));
+    lock.unlock();
+    QDir().rmdir(area.path());
+}
+
+/// Those of programs that ended without tidying, by a crash or a power cut.
+void removeLeftScratchFolders(const QDir& folder) {
+    for (const QString& name :
+         folder.entryList({scratchPrefix + '*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir area(folder.filePath(name));
+        // One without a lock is being made just now, or is not ours.
+        if (!isScratchFolderName(name) || !area.exists(lockName))
+            continue;
+        if (const auto lock = lockOf(area); lock->tryLock(0))
+            removeScratchFolder(area, *lock);
+    }
+}
+
 } // namespace
+
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const QDir& programFolder) : programFolder_(programFolder) {}
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    ~ScratchFolder() {
+        if (lock_)
+            removeScratchFolder(area_, *lock_);
+    }
+
+    /// Throws UnwritableFile.
+    QString file(Scratch scratch) {
+        if (!lock_)
+            claim();
+        const QString path = QDir::toNativeSeparators(area_.filePath(nameOf(scratch)));
+        // Someone may have removed the folder meanwhile.
+        if (!lock_ || !(area_.exists() || QDir().mkdir(area_.path())))
+            throw UnwritableFile(path);
+        return path;
+    }
+
+private:
+    /// Takes a folder of its own, at first sight of which it clears away those that are left.
+    void claim() {
+        removeLeftScratchFolders(programFolder_);
+        const QString process = scratchPrefix + QString::number(QCoreApplication::applicationPid());
+        area_ = QDir(programFolder_.filePath(process));
+        constexpr int tries = 100;
+        for (int number = 2; number <= tries; ++number) {
+            const bool made = !area_.exists() && QDir().mkdir(area_.path());
+            if (!made && !area_.exists())
+                return; // The program folder cannot be written.
+            auto lock = lockOf(area_);
+            if (lock->tryLock(0)) {
+                lock_ = std::move(lock);
+                return;
+            }
+            if (lock->error() != QLockFile::LockFailedError) {
+                if (made)
+                    QDir().rmdir(area_.path());
+                return;
+            }
+            // Held by another folder object of this process, or left by a process of that number.
+            area_ = QDir(programFolder_.filePath(QString("%1-%2").arg(process).arg(number)));
+        }
+    }
+
+    const QDir programFolder_;
+    QDir area_;
+    std::unique_ptr<QLockFile> lock_;
+};
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
@@ -50,6 +147,9 @@ bool moveIntoPlace(const QString& draft, const QString& path) {
     return true;
 }
 
+ProgramFolder::ProgramFolder(const QString& path)
+    : folder_(path), scratch_(std::make_shared<ScratchFolder>(folder_)) {}
+
 QString ProgramFolder::path() const {
     return QDir::toNativeSeparators(folder_.absolutePath());
 }
@@ -59,7 +159,7 @@ QString ProgramFolder::file(const QString& name) const {
 }
 
 QString ProgramFolder::writeScratch(Scratch scratch, const QByteArray& bytes) const {
-    QString path = file(nameOf(scratch));
+    QString path = scratch_->file(scratch);
     writeFile(path, bytes);
     return path;
 }

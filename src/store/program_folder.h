@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <memory>
+
 namespace velquin::store {
 
 class FileError : public Failure {
@@ -34,11 +36,13 @@ enum class Scratch {
     Bitmap,   ///< "b.bmp"
 };
 
+class ScratchFolder;
+
 /// The executable's folder, which holds all data. Paths are absolute, with the platform's
 /// separators, as Office wants them.
 class ProgramFolder {
 public:
-    explicit ProgramFolder(const QString& path) : folder_(path) {}
+    explicit ProgramFolder(const QString& path);
 
     QString path() const;
     QString file(const QString& name) const;
@@ -49,11 +53,14 @@ public:
     QString pictureFolder() const { return file("素材"); }
 
     /// Fills a scratch file and returns its path. There is no other way to the path, so that what
-    /// an earlier operation left there is never used. Throws UnwritableFile.
+    /// an earlier operation left there is never used. A folder made from a path has scratch files
+    /// of its own, which its copies share and which go with the last of them: two programs that
+    /// run from one folder never read what the other has written. Throws UnwritableFile.
     QString writeScratch(Scratch scratch, const QByteArray& bytes) const;
 
 private:
     QDir folder_;
+    std::shared_ptr<ScratchFolder> scratch_;
 };
 
 } // namespace velquin::store

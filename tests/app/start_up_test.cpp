@@ -33,8 +33,13 @@ TEST_P(FirstStart, FurnishesAnEmptyFolder) {
     ASSERT_TRUE(start());
 
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre());
-    EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                ElementsAre("help.doc", "tbrl.dot", "user.dot", "vdnkwd.mdb", "素材"));
+    // The running program's scratch files are in a folder of their own, which goes with it.
+    const auto scratchFolder = testing::Truly([this](const QString& name) {
+        return QFileInfo(folder.file(name)).isDir() && name.startsWith("scratch-");
+    });
+    EXPECT_THAT(
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        ElementsAre("help.doc", scratchFolder, "tbrl.dot", "user.dot", "vdnkwd.mdb", "素材"));
     const standin::Template user(folder.userTemplate());
     for (const office::TemplateEntry& entry : templateEntries(folder))
         EXPECT_TRUE(user.entries().contains(entry.name)) << entry.name.toStdString();

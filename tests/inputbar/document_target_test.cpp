@@ -109,12 +109,13 @@ TEST_P(DocumentOutput, TheDesignedEqualsSignIsTheLastConnectorOncePerLine) {
 }
 
 TEST_P(DocumentOutput, KeepsThePieceWhoseScratchFileCannotBeWrittenAndNamesTheFile) {
-    ASSERT_TRUE(QDir(folder.path()).mkdir("b.bmp"));
+    const QString scratch = folder.writeScratch(store::Scratch::Bitmap, {});
+    ASSERT_TRUE(QFile::remove(scratch) && QDir().mkdir(scratch));
     enter("a<b 1>c");
     EXPECT_EQ(body(), "a");
     EXPECT_EQ(lineText(), "<b 1>c");
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text, store::UnwritableFile(folder.file("b.bmp")).description());
+    EXPECT_EQ(dialogs.messages[0].text, store::UnwritableFile(scratch).description());
     EXPECT_EQ(dialogs.messages[0].title, "提示");
 }
 
@@ -141,7 +142,7 @@ TEST_P(DocumentOutput, TheTemplateDocumentNeverTakesTheUsersText) {
     enter("a<MnO_{2} 4△>b<c 3>");
     EXPECT_EQ(body(), "a▣b▣");
     EXPECT_EQ(shown.count(), 2);
-    EXPECT_TRUE(richtext::isMetafile(store::readFile(folder.file("a.wmf"))));
+    EXPECT_TRUE(richtext::isMetafile(pictureAt(3)));
     EXPECT_EQ(standinWord().documents().size(), 2);
 
     session.activeDocument().closeUnsaved();

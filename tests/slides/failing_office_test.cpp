@@ -76,12 +76,12 @@ struct FailingRendering : testing::Test, SlideLineRig {};
 
 TEST_F(FailingRendering, AddsNoEarlierPicture) {
     enter("[1/2]");
-    ASSERT_TRUE(QFile::remove(folder.file("a.wmf")) && QDir(folder.path()).mkdir("a.wmf"));
+    const QString scratch = folder.writeScratch(store::Scratch::Metafile, {});
+    ASSERT_TRUE(QFile::remove(scratch) && QDir().mkdir(scratch));
     enter("a[3/4]b");
     EXPECT_EQ(pieces(), (QStringList{"▣", "a"}));
     EXPECT_EQ(lineText(), "[3/4]b");
-    EXPECT_EQ(dialogs.takeTexts(),
-              QStringList{store::UnwritableFile(folder.file("a.wmf")).description()});
+    EXPECT_EQ(dialogs.takeTexts(), QStringList{store::UnwritableFile(scratch).description()});
 }
 
 TEST_F(FailingRendering, OfAMarkIsReportedInWordsOwnWords) {

@@ -66,7 +66,7 @@ TEST_F(Output, AnotherTargetGetsTheClickedBoxAsItStandsAndNothingOfABlankRow) {
 
 TEST_F(Output, AnEarlierTermIsNotWrittenInPlaceOfOneThatCannotBeSaved) {
     doubleClick(0);
-    const QString scratch = folder.file("r");
+    const QString scratch = folder.writeScratch(store::Scratch::RichText, {});
     ASSERT_TRUE(QFile::remove(scratch) && QDir().mkdir(scratch));
     doubleClick(1);
     EXPECT_EQ(bodyWithSelection(), "aCO_{2}|b");
