@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace velquin::app {
 namespace {
@@ -20,6 +20,12 @@ using test::eventually;
 constexpr auto barTitle = "^Velquin 理化";
 constexpr auto slideBarTitle = "^Velquinshow 理化";
 constexpr auto documentTitle = "^文档1";
+
+/// The plain text of an RTF file that a program keeps up to date; empty until there is one.
+QString plainTextOf(const QString& document) {
+    return QFile::exists(document) ? richtext::readRtf(store::readFile(document)).plainText()
+                                   : QString();
+}
 
 /// The real program, copied alone into an empty folder, on a desktop of its own.
 class EndToEnd : public testing::Test {
@@ -32,9 +38,7 @@ protected:
         desktop.setVariable("TMPDIR", directory.path());
     }
 
-    bool pageReads(const QString& text) const {
-        return QFile::exists(page) && richtext::readRtf(store::readFile(page)).plainText() == text;
-    }
+    bool pageReads(const QString& text) const { return plainTextOf(page) == text; }
 
     QTemporaryDir directory;
     const QString program;
@@ -57,6 +61,10 @@ TEST_F(EndToEnd, AnEquationReachesThePageWhichOutlivesTheBar) {
 
     desktop.press("alt+F4");
     ASSERT_TRUE(eventually([&] { return desktop.findWindow(barTitle).isEmpty(); }));
+    // While the document stays, the bar's scratch files go with it.
+    EXPECT_TRUE(eventually([&] {
+        return QDir(QFileInfo(program).path()).entryList({"scratch-*"}, QDir::Dirs).isEmpty();
+    }));
     desktop.activate(desktop.waitForWindow(documentTitle));
     desktop.type("!");
     EXPECT_TRUE(eventually([&] { return pageReads("2H2+O2=2H2O!"); }));
@@ -135,14 +143,74 @@ TEST_F(SlidesEndToEnd, BothEditionsMakeTheirFirstStartAtOnceAndShareTheirTerms) 
     EXPECT_TRUE(test::slideBecomes(page, {"CdAb"}));
     desktop.activate(bar);
     enter("'cd'");
-    EXPECT_TRUE(eventually([&] {
-        return QFile::exists(document) &&
-               richtext::readRtf(store::readFile(document)).plainText() == "AbCd";
-    }));
+    EXPECT_TRUE(eventually([&] { return plainTextOf(document) == "AbCd"; }));
     EXPECT_EQ(cnDB.own().value({"PRAGMA integrity_check"}).toString(), "ok");
     EXPECT_FALSE(
         cnDB.own().value({"SELECT 1 FROM 图形 GROUP BY 名字 HAVING count(*) > 1"}).isValid())
         << "both have added the first materials";
+}
+
+TEST(ProgramsOnOneFolder, TwentyFirstStartsAtOnceWarnOfNothingAndEachWritesIntoItsOwnDocument) {
+    // As many teachers, each with a temporary folder of their own, start from one shared folder.
+    constexpr int count = 20;
+    const QTemporaryDir directory;
+    const store::ProgramFolder folder(directory.filePath("软件"));
+    QDir().mkpath(folder.path());
+    for (const char* name : {"Velquin", "Velquinshow"})
+        QFile::copy(QDir(VELQUIN_PROGRAMS).filePath(name), folder.file(name));
+    test::Desktop desktop;
+    struct Running {
+        bool slides;
+        QString output;
+        std::unique_ptr<test::Child> process;
+    };
+    std::vector<Running> programs;
+    for (int i = 0; i < count; ++i) {
+        const bool slides = i % 2 == 1;
+        const QString temporary = directory.filePath(QString("temp %1").arg(i));
+        QDir().mkpath(temporary);
+        desktop.setVariable("TMPDIR", temporary);
+        const QString output =
+            directory.filePath(QString("%1.%2").arg(i).arg(slides ? "pptx" : "rtf"));
+        desktop.setVariable("VELQUIN_STANDIN_OUT", output);
+        programs.push_back(
+            {slides, output, desktop.start(folder.file(slides ? "Velquinshow" : "Velquin"))});
+    }
+
+    // A bar and a document or a presentation each, and nothing else: no splash, no message.
+    const QRegularExpression ours(
+        QString("%1|%2|%3|^演示文稿1").arg(barTitle, slideBarTitle, documentTitle));
+    QStringList titles;
+    const bool started = eventually([&] {
+        titles = desktop.shownTitles();
+        return titles.size() == 2 * count && std::ranges::all_of(titles, [&](const QString& title) {
+                   return title.contains(ours);
+               });
+    });
+    ASSERT_TRUE(started) << titles.join('\n').toStdString();
+
+    // Not before, as one that is still starting could take the keyboard.
+    const auto lineOf = [](int i) { return QString("w%1%1").arg(QChar(u'a' + i)); };
+    for (int i = 0; i < count; ++i) {
+        const Running& program = programs[i];
+        desktop.activate(desktop.waitForWindow(program.slides ? slideBarTitle : barTitle,
+                                               program.process.get()));
+        desktop.type(lineOf(i));
+        desktop.press("Return");
+    }
+    for (int i = 0; i < count; ++i) {
+        const Running& program = programs[i];
+        SCOPED_TRACE(program.output.toStdString());
+        if (program.slides) {
+            EXPECT_TRUE(test::slideBecomes(program.output, {lineOf(i)}));
+        } else {
+            QString found;
+            EXPECT_TRUE(eventually([&] {
+                return (found = plainTextOf(program.output)) == lineOf(i);
+            })) << found.toStdString();
+        }
+    }
+    EXPECT_THAT(desktop.shownTitles(), testing::SizeIs(2 * count));
 }
 
 } // namespace

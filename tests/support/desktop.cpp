@@ -71,26 +71,42 @@ QByteArray Desktop::run(const QString& program, const QStringList& arguments) co
     return child->readAll();
 }
 
-QStringList Desktop::shownWindows() const {
-    return QString(run("xdotool", {"search", "--onlyvisible", "--class", "."}))
+QStringList Desktop::shownWindows(const QProcess* owner) const {
+    QStringList search{"search", "--onlyvisible"};
+    if (owner)
+        search << "--all"
+               << "--pid" << QString::number(owner->processId());
+    return QString(run("xdotool", search << "--class"
+                                         << "."))
         .split('\n', Qt::SkipEmptyParts);
 }
 
-QString Desktop::findWindow(const QString& title) const {
-    const QRegularExpression pattern(title);
+QString Desktop::titleOf(const QString& window) const {
     // xdotool's own search knows only the Latin-1 form of a title.
-    for (const QString& window : shownWindows()) {
-        if (QString(run("xdotool", {"getwindowname", window})).trimmed().contains(pattern))
+    return QString(run("xdotool", {"getwindowname", window})).trimmed();
+}
+
+QString Desktop::findWindow(const QString& title, const QProcess* owner) const {
+    const QRegularExpression pattern(title);
+    for (const QString& window : shownWindows(owner)) {
+        if (titleOf(window).contains(pattern))
             return window;
     }
     return {};
 }
 
-QString Desktop::waitForWindow(const QString& title) const {
+QString Desktop::waitForWindow(const QString& title, const QProcess* owner) const {
     QString window;
-    require(eventually([&] { return !(window = findWindow(title)).isEmpty(); }),
+    require(eventually([&] { return !(window = findWindow(title, owner)).isEmpty(); }),
             "no window is titled " + title);
     return window;
+}
+
+QStringList Desktop::shownTitles() const {
+    QStringList titles;
+    for (const QString& window : shownWindows())
+        titles << titleOf(window);
+    return titles;
 }
 
 QRect Desktop::geometry(const QString& window) const {

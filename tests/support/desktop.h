@@ -32,9 +32,12 @@ public:
     /// Runs a program to its end and returns its output.
     QByteArray run(const QString& program, const QStringList& arguments) const;
 
-    /// The id of a shown window whose title matches the regular expression; empty if none does.
-    QString findWindow(const QString& title) const;
-    QString waitForWindow(const QString& title) const;
+    /// The id of a shown window whose title matches the regular expression, among those of `owner`
+    /// if one is given; empty if none does.
+    QString findWindow(const QString& title, const QProcess* owner = nullptr) const;
+    QString waitForWindow(const QString& title, const QProcess* owner = nullptr) const;
+    /// Those of all shown windows.
+    QStringList shownTitles() const;
     QRect geometry(const QString& window) const;
     /// Returns once the window has the keyboard.
     void activate(const QString& window) const;
@@ -48,7 +51,8 @@ public:
     void clickToOpen(QPoint position) const;
 
 private:
-    QStringList shownWindows() const;
+    QStringList shownWindows(const QProcess* owner = nullptr) const;
+    QString titleOf(const QString& window) const;
 
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     std::unique_ptr<Child> server_;
