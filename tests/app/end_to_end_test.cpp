@@ -20,11 +20,28 @@ using test::eventually;
 constexpr auto barTitle = "^Velquin 理化";
 constexpr auto slideBarTitle = "^Velquinshow 理化";
 constexpr auto documentTitle = "^文档1";
+constexpr auto presentationTitle = "^演示文稿1";
 
 /// The plain text of an RTF file that a program keeps up to date; empty until there is one.
 QString plainTextOf(const QString& document) {
     return QFile::exists(document) ? richtext::readRtf(store::readFile(document)).plainText()
                                    : QString();
+}
+
+/// Waits until as many programs have started: each shows its bar and its document or presentation,
+/// and nothing else is shown, neither a splash nor a message.
+testing::AssertionResult haveStarted(const test::Desktop& desktop, int programs) {
+    const QRegularExpression ours(
+        QString("%1|%2|%3|%4").arg(barTitle, slideBarTitle, documentTitle, presentationTitle));
+    QStringList titles;
+    if (eventually([&] {
+            titles = desktop.shownTitles();
+            return titles.size() == 2 * programs &&
+                   std::ranges::all_of(titles,
+                                       [&](const QString& title) { return title.contains(ours); });
+        }))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "shown are " << titles.join(", ").toStdString();
 }
 
 /// The real program, copied alone into an empty folder, on a desktop of its own.
@@ -100,7 +117,6 @@ protected:
 };
 
 TEST_F(SlidesEndToEnd, ALineReachesTheSlideWhichOutlivesTheBar) {
-    constexpr auto presentationTitle = "^演示文稿1";
     const auto velquinshow = desktop.start(program);
     desktop.waitForWindow(presentationTitle);
     desktop.activate(desktop.waitForWindow(slideBarTitle));
@@ -124,8 +140,10 @@ TEST_F(SlidesEndToEnd, BothEditionsMakeTheirFirstStartAtOnceAndShareTheirTerms) 
     const auto velquinshow = desktop.start(program);
     desktop.setVariable("VELQUIN_STANDIN_OUT", document);
     const auto velquin = desktop.start(folder.file("Velquin"));
-    const QString bar = desktop.waitForWindow(barTitle);
-    const QString slideBar = desktop.waitForWindow(slideBarTitle);
+    // Until both have started, either may take the keyboard.
+    ASSERT_TRUE(haveStarted(desktop, 2));
+    const QString bar = desktop.findWindow(barTitle);
+    const QString slideBar = desktop.findWindow(slideBarTitle);
 
     store::Database cnDB(folder);
     for (const auto& [window, term] : {std::pair(bar, "Ab"), {slideBar, "Cd"}}) {
@@ -177,19 +195,9 @@ TEST(ProgramsOnOneFolder, TwentyFirstStartsAtOnceWarnOfNothingAndEachWritesIntoI
             {slides, output, desktop.start(folder.file(slides ? "Velquinshow" : "Velquin"))});
     }
 
-    // A bar and a document or a presentation each, and nothing else: no splash, no message.
-    const QRegularExpression ours(
-        QString("%1|%2|%3|^演示文稿1").arg(barTitle, slideBarTitle, documentTitle));
-    QStringList titles;
-    const bool started = eventually([&] {
-        titles = desktop.shownTitles();
-        return titles.size() == 2 * count && std::ranges::all_of(titles, [&](const QString& title) {
-                   return title.contains(ours);
-               });
-    });
-    ASSERT_TRUE(started) << titles.join('\n').toStdString();
+    ASSERT_TRUE(haveStarted(desktop, count));
 
-    // Not before, as one that is still starting could take the keyboard.
+    // Not before, as one that is still starting may take the keyboard.
     const auto lineOf = [](int i) { return QString("w%1%1").arg(QChar(u'a' + i)); };
     for (int i = 0; i < count; ++i) {
         const Running& program = programs[i];

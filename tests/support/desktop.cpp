@@ -48,7 +48,8 @@ Desktop::Desktop(QSize screen) {
 
     // A window that is shown before openbox has run its start-up command may stay unmanaged.
     windowManager_ = start("openbox", {"--sm-disable", "--startup", "echo ready"});
-    require(eventually([this] { return windowManager_->readAll().contains("ready"); }),
+    QByteArray said;
+    require(eventually([&] { return (said += windowManager_->readAll()).contains("ready"); }),
             "openbox did not come up");
 }
 
@@ -139,15 +140,21 @@ void Desktop::click(QPoint position) const {
         {"mousemove", QString::number(position.x()), QString::number(position.y()), "click", "1"});
 }
 
+bool Desktop::isOpenedByClick(const QString& window) const {
+    // A tooltip may come up as well while the pointer rests on what was clicked.
+    const QByteArray kind = run("xprop", {"-id", window, "_NET_WM_WINDOW_TYPE"});
+    return kind.contains("_NET_WM_WINDOW_TYPE(ATOM)") && !kind.contains("TOOLTIP");
+}
+
 void Desktop::clickToOpen(QPoint position) const {
     const QStringList before = shownWindows();
     click(position);
-    require(eventually([&] {
-                const QStringList now = shownWindows();
-                return std::any_of(now.begin(), now.end(),
-                                   [&](const QString& window) { return !before.contains(window); });
-            }),
-            "the click opened no window");
+    const bool opened = eventually([&] {
+        return std::ranges::any_of(shownWindows(), [&](const QString& window) {
+            return !before.contains(window) && isOpenedByClick(window);
+        });
+    });
+    require(opened, "the click opened no window; shown are " + shownTitles().join(", "));
 }
 
 } // namespace velquin::test

@@ -47,12 +47,15 @@ public:
     void press(const QString& key) const;
     void click(QPoint position) const;
     /// Clicks, and returns once a window has come up that was not shown before, such as the menu
-    /// that the click opens: keys pressed before it is there would go to the window below.
+    /// that the click opens: keys pressed before it is there would go to the window below. Tooltips
+    /// do not count.
     void clickToOpen(QPoint position) const;
 
 private:
     QStringList shownWindows(const QProcess* owner = nullptr) const;
     QString titleOf(const QString& window) const;
+    /// Whether the window is of a kind that a click opens, as a menu or a dialog.
+    bool isOpenedByClick(const QString& window) const;
 
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     std::unique_ptr<Child> server_;
