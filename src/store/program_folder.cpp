@@ -48,7 +48,8 @@ void removeScratchFolder(const QDir& area, QLockFile& lock) {
     QDir().rmdir(area.path());
 }
 
-/// Those of programs that ended without tidying, by a crash or a power cut.
+/// Removes the scratch folders of programs that ended without tidying, as by a crash or a power
+/// cut.
 void removeLeftScratchFolders(const QDir& folder) {
     for (const QString& name :
          folder.entryList({scratchPrefix + '*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -90,9 +91,10 @@ private:
     void claim() {
         removeLeftScratchFolders(programFolder_);
         const QString process = scratchPrefix + QString::number(QCoreApplication::applicationPid());
-        area_ = QDir(programFolder_.filePath(process));
         constexpr int tries = 100;
-        for (int number = 2; number <= tries; ++number) {
+        for (int number = 1; number <= tries; ++number) {
+            area_ = QDir(programFolder_.filePath(
+                number == 1 ? process : QString("%1-%2").arg(process).arg(number)));
             const bool made = !area_.exists() && QDir().mkdir(area_.path());
             if (!made && !area_.exists())
                 return; // The program folder cannot be written.
@@ -101,13 +103,12 @@ private:
                 lock_ = std::move(lock);
                 return;
             }
-            if (lock->error() != QLockFile::LockFailedError) {
-                if (made)
-                    QDir().rmdir(area_.path());
+            if (made)
+                QDir().rmdir(area_.path());
+            // Otherwise it is held by another folder of this process, or was left by a process
+            // that had this number before.
+            if (lock->error() != QLockFile::LockFailedError)
                 return;
-            }
-            // Held by another folder object of this process, or left by a process of that number.
-            area_ = QDir(programFolder_.filePath(QString("%1-%2").arg(process).arg(number)));
         }
     }
 
