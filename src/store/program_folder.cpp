@@ -129,8 +129,9 @@ private:
         for (int number = 1; number <= tries; ++number) {
             area_ = QDir(programFolder_.filePath(
                 number == 1 ? process : QString("%1-%2").arg(process).arg(number)));
-            // Only a folder made just now is ours. Whatever has the name already, even a link,
-            // was left by a process that had this number before, or is not ours at all.
+            // Only a folder made just now is ours. Whatever has the name already, even a link, is
+            // another folder of this process, was left by a process that had this number before,
+            // or is not ours at all.
             if (!QDir().mkdir(area_.path())) {
                 if (const QFileInfo taken(area_.path()); taken.exists() || isLink(taken))
                     continue;
@@ -141,7 +142,7 @@ private:
                 lock_ = std::move(lock);
                 return;
             }
-            // Someone has put a lock into it at once.
+            // Someone may have put a lock into it at once.
             QDir().rmdir(area_.path());
             if (lock->error() != QLockFile::LockFailedError)
                 return;
