@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <vector>
 
 namespace velquin::store {
 namespace {
@@ -32,6 +35,17 @@ bool isScratchFolderName(const QString& name) {
     return pattern.match(name).hasMatch();
 }
 
+/// A symbolic link, or on Windows also a junction, which may lead out of the program folder.
+bool isLink(const QFileInfo& entry) {
+    return entry.isSymLink() || entry.isJunction();
+}
+
+/// A folder itself, not a link to one.
+bool isRealFolder(const QString& path) {
+    const QFileInfo entry(path);
+    return entry.isDir() && !isLink(entry);
+}
+
 std::unique_ptr<QLockFile> lockOf(const QDir& area) {
     auto lock = std::make_unique<QLockFile>(area.filePath(lockName));
     // A lock of a program still running, on this machine or another, is never taken over.
@@ -39,26 +53,41 @@ std::unique_ptr<QLockFile> lockOf(const QDir& area) {
     return lock;
 }
 
+/// Holds a lock until the process ends. Unlocking removes the lock by its path, which is not to be
+/// done once the path leads elsewhere.
+void keepUntilExit(std::unique_ptr<QLockFile> lock) {
+    static auto* const kept = new std::vector<std::unique_ptr<QLockFile>>;
+    kept->push_back(std::move(lock));
+}
+
 /// Removes the scratch files under a lock that is held, and then the folder, unless something
-/// else has come into it.
-void removeScratchFolder(const QDir& area, QLockFile& lock) {
+/// else has come into it. Where a link has taken the folder's place, nothing is removed.
+void removeScratchFolder(const QDir& area, std::unique_ptr<QLockFile> lock) {
+    if (!isRealFolder(area.path())) {
+        keepUntilExit(std::move(lock));
+        return;
+    }
+    // A link among them goes itself, and what it leads to stays.
     for (const Scratch scratch : scratchFiles)
         QFile::remove(area.filePath(nameOf(scratch)));
-    lock.unlock();
+    lock.reset();
     QDir().rmdir(area.path());
 }
 
 /// Removes the scratch folders of programs that ended without tidying, as by a crash or a power
-/// cut.
+/// cut. Only real folders in the program folder are cleared, never one that a link leads to, nor
+/// one whose lock is a link.
 void removeLeftScratchFolders(const QDir& folder) {
-    for (const QString& name :
-         folder.entryList({scratchPrefix + '*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir area(folder.filePath(name));
+    for (const QFileInfo& entry :
+         folder.entryInfoList({scratchPrefix + '*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir area(entry.filePath());
+        const QFileInfo lockFile(area.filePath(lockName));
         // One without a lock is being made just now, or is not ours.
-        if (!isScratchFolderName(name) || !area.exists(lockName))
+        if (!isScratchFolderName(entry.fileName()) || isLink(entry) || !lockFile.isFile() ||
+            isLink(lockFile))
             continue;
-        if (const auto lock = lockOf(area); lock->tryLock(0))
-            removeScratchFolder(area, *lock);
+        if (auto lock = lockOf(area); lock->tryLock(0))
+            removeScratchFolder(area, std::move(lock));
     }
 }
 
@@ -72,7 +101,7 @@ public:
 
     ~ScratchFolder() {
         if (lock_)
-            removeScratchFolder(area_, *lock_);
+            removeScratchFolder(area_, std::move(lock_));
     }
 
     /// Throws UnwritableFile.
@@ -80,8 +109,13 @@ public:
         if (!lock_)
             claim();
         const QString path = QDir::toNativeSeparators(area_.filePath(nameOf(scratch)));
-        // Someone may have removed the folder meanwhile.
-        if (!lock_ || !(area_.exists() || QDir().mkdir(area_.path())))
+        // Someone may have removed the folder meanwhile, or put a link in its place, which is
+        // never written through.
+        const QFileInfo area(area_.path());
+        if (!lock_ || isLink(area) || !(area.isDir() || QDir().mkdir(area_.path())))
+            throw UnwritableFile(path);
+        // A link under the file's name would be written through, so the file replaces it.
+        if (const QFileInfo file(path); isLink(file) && !QFile::remove(path))
             throw UnwritableFile(path);
         return path;
     }
@@ -95,18 +129,21 @@ private:
         for (int number = 1; number <= tries; ++number) {
             area_ = QDir(programFolder_.filePath(
                 number == 1 ? process : QString("%1-%2").arg(process).arg(number)));
-            const bool made = !area_.exists() && QDir().mkdir(area_.path());
-            if (!made && !area_.exists())
+            // Only a folder made just now is ours. Whatever has the name already, even a link, is
+            // another folder of this process, was left by a process that had this number before,
+            // or is not ours at all.
+            if (!QDir().mkdir(area_.path())) {
+                if (const QFileInfo taken(area_.path()); taken.exists() || isLink(taken))
+                    continue;
                 return; // The program folder cannot be written.
+            }
             auto lock = lockOf(area_);
             if (lock->tryLock(0)) {
                 lock_ = std::move(lock);
                 return;
             }
-            if (made)
-                QDir().rmdir(area_.path());
-            // Otherwise it is held by another folder of this process, or was left by a process
-            // that had this number before.
+            // Someone may have put a lock into it at once.
+            QDir().rmdir(area_.path());
             if (lock->error() != QLockFile::LockFailedError)
                 return;
         }
