@@ -468,9 +468,12 @@ public:
     Document add() const { return call<Document>("Add"); }
     /// A new document whose window is not shown.
     Document addHidden() const { return call<Document>("Add", {}, {{"Visible", false}}); }
-    /// Of a document that is open already, `Revert::Yes` throws the unsaved changes away.
+    /// Of a document that is open already, `Revert::Yes` throws the unsaved changes away. Whatever
+    /// the user's options say, Word asks nothing about converting the file: a hidden Word would
+    /// wait at that question for ever.
     Document open(const QString& path, Revert revert = Revert::No) const {
-        return call<Document>("Open", {path}, {{"Revert", revert == Revert::Yes}});
+        return call<Document>("Open", {path},
+                              {{"ConfirmConversions", false}, {"Revert", revert == Revert::Yes}});
     }
 };
 

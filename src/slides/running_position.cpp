@@ -21,9 +21,11 @@ std::optional<QPointF> endOfCaretLine(const ppt::TextRange& whole, const ppt::Se
     const int caret = selected.start() - 1 + selected.length();
     const int start = int(text.left(caret).lastIndexOf(u'\r')) + 1;
     const int length = int(text.mid(start).section(u'\r', 0, 0).size());
-    // An empty last line starts past the end of the text.
+    // An empty last line starts past the end of the text, where Characters may stop short, and the
+    // selection cannot stand for it: with the box selected, it is the whole text. So what is
+    // measured there is an insertion of nothing.
     const ppt::TextRange line =
-        start < text.size() ? whole.characters(start + 1, length) : endOf(whole);
+        start < text.size() ? whole.characters(start + 1, length) : insertNothingBehind(whole);
     return QPointF(line.boundLeft() + line.boundWidth(), top + line.boundTop() - whole.boundTop());
 }
 

@@ -45,7 +45,7 @@ void putCaretBehind(const ppt::Selection& selection, const Written& last) {
     const int behind = last.range.start() + last.length;
     const ppt::TextRange caret = selection.textRange();
     if (caret.start() != behind || caret.length() != 0)
-        endOf(last.range).select();
+        insertNothingBehind(last.range).select();
 }
 
 void takeBack(std::vector<Written>& written) {
@@ -57,7 +57,7 @@ void takeBack(std::vector<Written>& written) {
 
 } // namespace
 
-ppt::TextRange endOf(const ppt::TextRange& text) {
+ppt::TextRange insertNothingBehind(const ppt::TextRange& text) {
     return text.insertAfter({});
 }
 

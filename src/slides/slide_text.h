@@ -10,9 +10,10 @@ namespace velquin::slides {
 /// Whether the selection is text, or one shape that can hold some.
 bool takesText(const ppt::Selection& selection);
 
-/// An empty range behind the text. PowerPoint's reference promises no more than the last character
-/// for Characters that start past the end.
-ppt::TextRange endOf(const ppt::TextRange& text);
+/// Inserts an empty text behind the text, and returns that empty range. It changes no character,
+/// but it is a write, and the one sure way to reach behind the end: PowerPoint's reference promises
+/// no more than the last character for Characters that start past it.
+ppt::TextRange insertNothingBehind(const ppt::TextRange& text);
 
 /// Writes the text behind `place`, with its scripts but none of its other formats, and puts the
 /// caret behind it. The pane that shows `place` must be the active one.

@@ -71,6 +71,11 @@ TEST_P(LinePictures, FollowTheLineWithTheCaretInATextOfSeveral) {
                         standin::SlideText::whole(slideShapes()[0]).at({14, 14}));
     enter("<a 1>");
     expectBeside(3, 76, 1);
+
+    // With the whole box selected, the caret's line is the empty one that ends its text.
+    editor().selectShapes(*editor().currentSlide(), {slideShapes()[0]});
+    enter("[1/2]");
+    expectBeside(5, 50, 2);
 }
 
 TEST_P(LinePictures, AreEnlargedByTheirKind) {

@@ -1,6 +1,7 @@
 #include "richtext/clipboard.h"
 #include "richtext/notation.h"
 #include "richtext/picture.h"
+#include "richtext/rtf.h"
 #include "support/libre_office.h"
 #include "word_test.h"
 
@@ -128,6 +129,38 @@ TEST_F(WordFiles, WhatCannotBeReadOrPastedLeavesTheDocumentAlone) {
     EXPECT_THROW(document.setAttachedTemplate(junk), office::Error);
     EXPECT_THROW(application.documents().open(junk), office::Error);
     EXPECT_EQ(bodyWithSelection(), "«甲»");
+}
+
+TEST_F(WordFiles, OpensAFileOnlyIfToldNotToAsk) {
+    const QString file = folder.file("卷.rtf");
+    store::writeFile(file, richtext::writeRtf(richtext::RichText(u"文件")));
+    const auto open = [&](std::vector<office::NamedValue> named) {
+        office::Value(application.documents())
+            .toObject()
+            ->invoke({.member = "Open", .positional = {file}, .named = std::move(named)});
+    };
+    const struct {
+        const char* told;
+        std::vector<office::NamedValue> named;
+        bool opens;
+    } cases[] = {
+        {"nothing", {}, false},
+        {"to ask", {{"ConfirmConversions", true}}, false},
+        {"to revert only", {{"Revert", true}}, false},
+        {"not to ask", {{"ConfirmConversions", false}}, true},
+        {"not to ask, and to revert", {{"ConfirmConversions", false}, {"Revert", true}}, true},
+    };
+    for (const auto& [told, named, opens] : cases) {
+        setBody("甲");
+        try {
+            open(named);
+            EXPECT_TRUE(opens) << "Word would ask, behind a dialog";
+        } catch (const office::Error& error) {
+            EXPECT_FALSE(opens);
+            EXPECT_EQ(error.reason(), office::Error::Reason::Busy);
+        }
+        EXPECT_EQ(body(), opens ? "文件" : "甲") << "told " << told;
+    }
 }
 
 TEST(WordOutput, MirrorsTheShownDocumentSoonAfterEachChange) {

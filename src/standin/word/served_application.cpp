@@ -23,6 +23,7 @@ public:
                  {"FileName", "ConfirmConversions", "ReadOnly", "AddToRecentFiles",
                   "PasswordDocument", "PasswordTemplate", "Revert"},
                  [this](const Arguments& arguments) {
+                     requireNoConversionPrompt(arguments);
                      const bool revert = arguments.value("Revert", false).toBool();
                      return serveDocument(
                          owner().openDocument(arguments["FileName"].toString(), revert));

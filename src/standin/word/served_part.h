@@ -43,6 +43,14 @@ Enum oneOf(const Value& value, std::initializer_list<Enum> served) {
     throw office::Error("参数无效");
 }
 
+/// Word that opens or inserts a file waits at a dialog, where the user has asked it to confirm the
+/// conversion of files in other formats, unless the call tells it not to ask. The stand-in takes
+/// the user to have asked. Throws office::Error.
+inline void requireNoConversionPrompt(const Arguments& arguments) {
+    if (arguments.value("ConfirmConversions", true).toBool())
+        throw office::Error("Word 在等待用户确认文件的转换", office::Error::Reason::Busy);
+}
+
 /// A collection's item by its number, counted from 1. Throws office::Error.
 template <class Items>
 auto itemAt(const Items& items, const Value& index) {

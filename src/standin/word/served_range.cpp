@@ -81,9 +81,7 @@ protected:
 
 private:
     void insertFile(const Arguments& arguments) {
-        // As if the user had asked Word to confirm the conversion of files in other formats.
-        if (arguments.value("ConfirmConversions", true).toBool())
-            throw office::Error("Word 在等待用户确认文件的转换", office::Error::Reason::Busy);
+        requireNoConversionPrompt(arguments);
         if (arguments.has("Range"))
             throw office::Error("参数无效");
         Fragment text =
