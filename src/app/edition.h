@@ -43,7 +43,7 @@ public:
     /// Finds or starts the applications, with the Word session. Throws Failure, after which the
     /// program still runs: the targets look for their document at every use.
     virtual void start() = 0;
-    /// Gives the edition's own buttons (0, 9 and 10) their actions.
+    /// Gives the edition's own buttons (0 and 10) their actions.
     virtual void connectTools(ToolStrip& tools) = 0;
 
     /// What the features write to, each as long-lived as the link.

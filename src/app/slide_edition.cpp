@@ -1,5 +1,4 @@
 #include "app/edition.h"
-#include "app/help_guide.h"
 #include "app/session.h"
 #include "app/tool_strip.h"
 #include "slides/flash_movie.h"
@@ -32,12 +31,10 @@ public:
         word_.start();
     }
 
-    /// These buttons say nothing when they fail.
+    /// The Flash button says nothing when it fails.
     void connectTools(ToolStrip& tools) override {
         widgets::onClick(tools.cmdTool(flashTool),
                          [this] { attempt([this] { slides::insertFlashMovie(powerPoint_); }); });
-        widgets::onClick(tools.cmdTool(Tool::Help),
-                         [this] { attempt([this] { std::ignore = openHelp(word_.folder()); }); });
     }
 
     Targets targets() override { return {line_, drop_, builder_, strip_, graph_, material_}; }
