@@ -63,6 +63,8 @@ Edition documentEdition() {
         .dialect = inputbar::documentDialect,
         .firstHint = hint,
         .idleHint = hint,
+        .outputPlace = "word",
+        .termLibraryTip = "要把当前内容输入到Word中，请在相应词条中用鼠标双击",
         .tools = standardTools(),
         .wordTarget = office::WordSession::Target::ActiveDocument,
         .makeLink = [](Session& session) { return std::make_unique<WordLink>(session); },

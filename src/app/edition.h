@@ -69,6 +69,10 @@ struct Edition {
     inputbar::Dialect dialect;
     QString firstHint;
     QString idleHint; ///< Shown when the mouse leaves a tool button.
+    /// Where the tips of the term page and the material library say that their items go.
+    QString outputPlace;
+    /// The term library's tip on what a double click on a term does.
+    QString termLibraryTip;
     ToolTable tools;
     toolbox::PaletteVariant palette = toolbox::PaletteVariant::Document;
     office::WordSession::Target wordTarget{};
