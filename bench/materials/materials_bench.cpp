@@ -29,7 +29,7 @@ struct OpenLibrary {
             if (file.open(QIODevice::WriteOnly))
                 file.write(picture);
         }
-        window.emplace(store.cnDB, session, target).show();
+        window.emplace(store.cnDB, session, target, "word").show();
         window->findChild<QTabWidget*>("sTab")->setCurrentIndex(files > 0 ? 1 : 0);
     }
 

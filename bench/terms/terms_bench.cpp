@@ -15,7 +15,7 @@ namespace {
 struct OpenLibrary {
     explicit OpenLibrary(int terms) : count(terms) {
         test::addManyTerms(store, terms);
-        window.emplace(store.cnDB, termTarget, dropTarget, [] { return true; }).show();
+        window.emplace(store.cnDB, termTarget, dropTarget, "", [] { return true; }).show();
     }
 
     BottomBar& bar() const { return *window->findChild<BottomBar*>(); }

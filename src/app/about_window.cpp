@@ -61,7 +61,7 @@ frmAbout::frmAbout(const QString& caption) : QDialog(nullptr, Qt::WindowStaysOnT
     column->addWidget(makeBanner(caption, "为物理、化学教师而做的公式与方程式输入工具"));
     column->addWidget(
         new QLabel("词条、素材和设置都保存在软件所在的文件夹中，复制该文件夹即可备份。\n"
-                   "本软件使用 Qt（LGPL v3）、SQLite、libpng 和 zlib。"));
+                   "本软件使用 " VELQUIN_LIBRARIES "。"));
     column->addWidget(cmdOK, 0, Qt::AlignRight);
 }
 

@@ -56,7 +56,9 @@ void connectBarCommands(frmGSh& bar, Session& session) {
     const BarMenus& menus = bar.menus();
     onClick(menus.m_openByMB, [&] { openWithTemplates(session.word); });
     onClick(menus.m_reloadMB, [&] { reloadTemplates(session.word); });
-    onClick(menus.m_help, [&] { showHelp(session.folder); });
+    const auto help = [&] { showHelp(session.folder); };
+    onClick(menus.m_help, help);
+    onClick(bar.tools().cmdTool(Tool::Help), help);
 
     const auto addTerm = [&] { addLineToTerms(bar.line(), session.cnDB); };
     onClick(menus.m_addIME, addTerm);

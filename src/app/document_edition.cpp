@@ -1,5 +1,4 @@
 #include "app/edition.h"
-#include "app/help_guide.h"
 #include "app/session.h"
 #include "app/tool_strip.h"
 #include "graphs/graph_target.h"
@@ -30,7 +29,6 @@ public:
             installAddIn(false);
             tools.replace(Tool::UnloadTemplate, Tool::LoadTemplate);
         });
-        widgets::onClick(tools.cmdTool(Tool::Help), [this] { showHelp(word_.folder()); });
     }
 
     Targets targets() override { return {line_, drop_, builder_, strip_, graph_, material_}; }
@@ -65,6 +63,8 @@ Edition documentEdition() {
         .dialect = inputbar::documentDialect,
         .firstHint = hint,
         .idleHint = hint,
+        .outputPlace = "word",
+        .termLibraryTip = "要把当前内容输入到Word中，请在相应词条中用鼠标双击",
         .tools = standardTools(),
         .wordTarget = office::WordSession::Target::ActiveDocument,
         .makeLink = [](Session& session) { return std::make_unique<WordLink>(session); },

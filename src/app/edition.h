@@ -43,7 +43,7 @@ public:
     /// Finds or starts the applications, with the Word session. Throws Failure, after which the
     /// program still runs: the targets look for their document at every use.
     virtual void start() = 0;
-    /// Gives the edition's own buttons (0, 9 and 10) their actions.
+    /// Gives the edition's own buttons (0 and 10) their actions.
     virtual void connectTools(ToolStrip& tools) = 0;
 
     /// What the features write to, each as long-lived as the link.
@@ -69,6 +69,10 @@ struct Edition {
     inputbar::Dialect dialect;
     QString firstHint;
     QString idleHint; ///< Shown when the mouse leaves a tool button.
+    /// Where the tips of the term page and the material library say that their items go.
+    QString outputPlace;
+    /// The term library's tip on what a double click on a term does.
+    QString termLibraryTip;
     ToolTable tools;
     toolbox::PaletteVariant palette = toolbox::PaletteVariant::Document;
     office::WordSession::Target wordTarget{};

@@ -19,10 +19,13 @@ FeatureWindows::FeatureWindows(const Edition& edition, Session& session, OfficeL
                                frmGSh& bar)
     : session_(session), link_(link), bar_(bar),
       toolbox_(bar, [this, &edition] { return makeToolbox(edition); }),
-      graphs_([this] { return new graphs::frmDrawSin(link_.targets().graph); }), materials_([this] {
-          return new materials::frmPic(session_.cnDB, session_.word, link_.targets().material);
+      graphs_([this] { return new graphs::frmDrawSin(link_.targets().graph); }),
+      materials_([this, &edition] {
+          return new materials::frmPic(session_.cnDB, session_.word, link_.targets().material,
+                                       edition.outputPlace);
       }),
-      terms_(session, link, bar, [this] { return materials_.close() && bookmarks_.close(); }),
+      terms_(session, link, bar, edition.termLibraryTip,
+             [this] { return materials_.close() && bookmarks_.close(); }),
       bookmarks_([this] { return new frmUrl(session_.cnDB, [this] { return closeLibraries(); }); }),
       about_([&edition] { return new frmAbout(edition.caption); }) {
     const ToolStrip& tools = bar_.tools();
@@ -42,8 +45,9 @@ FeatureWindows::~FeatureWindows() = default;
 
 toolbox::frmTools* FeatureWindows::makeToolbox(const Edition& edition) {
     const OfficeLink::Targets targets = link_.targets();
-    auto* window = new toolbox::frmTools(session_.cnDB, session_.word, targets.drop,
-                                         targets.builder, targets.strip, edition.palette);
+    auto* window =
+        new toolbox::frmTools(session_.cnDB, session_.word, targets.drop, targets.builder,
+                              targets.strip, edition.palette, edition.outputPlace);
     QObject::connect(window, &toolbox::frmTools::graphsWanted, window,
                      widgets::guarded([this] { graphs_.show(); }));
     return window;

@@ -1,5 +1,4 @@
 #include "app/edition.h"
-#include "app/help_guide.h"
 #include "app/session.h"
 #include "app/tool_strip.h"
 #include "slides/flash_movie.h"
@@ -32,12 +31,10 @@ public:
         word_.start();
     }
 
-    /// These buttons say nothing when they fail.
+    /// The Flash button says nothing when it fails.
     void connectTools(ToolStrip& tools) override {
         widgets::onClick(tools.cmdTool(flashTool),
                          [this] { attempt([this] { slides::insertFlashMovie(powerPoint_); }); });
-        widgets::onClick(tools.cmdTool(Tool::Help),
-                         [this] { attempt([this] { std::ignore = openHelp(word_.folder()); }); });
     }
 
     Targets targets() override { return {line_, drop_, builder_, strip_, graph_, material_}; }
@@ -73,8 +70,10 @@ Edition slideEdition() {
         .caption = "Velquinshow 理化输入助手",
         .code = "0",
         .dialect = inputbar::slideDialect,
-        .firstHint = " ；按回车键自动输出到Word文档！",
-        .idleHint = "按回车键输出到Word文档",
+        .firstHint = " ；按回车键自动输出到幻灯片！",
+        .idleHint = "按回车键输出到幻灯片",
+        .outputPlace = "幻灯片",
+        .termLibraryTip = "要把当前内容放入输入窗口，请在相应词条中用鼠标双击",
         .tools = slideTools(),
         .palette = toolbox::PaletteVariant::Slides,
         .wordTarget = office::WordSession::Target::DrawingSurface,

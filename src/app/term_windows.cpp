@@ -16,11 +16,11 @@ using terms::frmIME;
 using terms::frmTh;
 using widgets::guarded;
 
-TermWindows::TermWindows(Session& session, OfficeLink& link, frmGSh& bar,
+TermWindows::TermWindows(Session& session, OfficeLink& link, frmGSh& bar, QString libraryTip,
                          std::function<bool()> closeOthers)
-    : session_(session), link_(link), bar_(bar), closeOthers_(std::move(closeOthers)),
-      target_(link.makeTermTarget(bar.line())), list_([this] { return makeList(); }),
-      library_([this] { return makeLibrary(); }) {
+    : session_(session), link_(link), bar_(bar), libraryTip_(std::move(libraryTip)),
+      closeOthers_(std::move(closeOthers)), target_(link.makeTermTarget(bar.line())),
+      list_([this] { return makeList(); }), library_([this] { return makeLibrary(); }) {
     widgets::onClick(bar.tools().cmdTool(Tool::Terms), [this] { library_.show(); });
     widgets::onClick(bar.menus().m_xkIME_view, [this] { library_.show(); });
     connect(&bar, &frmGSh::minimizedChanged, this, guarded([this] { followBar(); }));
@@ -33,7 +33,7 @@ bool TermWindows::close() {
 }
 
 frmTh* TermWindows::makeLibrary() {
-    auto* library = new frmTh(session_.cnDB, *target_, link_.targets().drop,
+    auto* library = new frmTh(session_.cnDB, *target_, link_.targets().drop, libraryTip_,
                               [this] { return list_.close() && closeOthers_(); });
     connect(library, &frmTh::lineWanted, &bar_, &frmGSh::focusLine);
     connect(library, &frmTh::fileSwitched, this,

@@ -23,7 +23,8 @@ class TermWindows : public QObject {
 
 public:
     /// `closeOthers` closes the other windows that must not be open during an import of terms.
-    TermWindows(Session& session, OfficeLink& link, frmGSh& bar, std::function<bool()> closeOthers);
+    TermWindows(Session& session, OfficeLink& link, frmGSh& bar, QString libraryTip,
+                std::function<bool()> closeOthers);
     ~TermWindows() override;
 
     /// False if the library stays open for the sake of unsaved edits.
@@ -42,6 +43,7 @@ private:
     Session& session_;
     OfficeLink& link_;
     frmGSh& bar_;
+    QString libraryTip_; ///< On what a double click in the library does.
     std::function<bool()> closeOthers_;
     std::unique_ptr<terms::TermTarget> target_;
     LazyWindow<terms::frmIME> list_;

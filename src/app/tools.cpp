@@ -51,7 +51,7 @@ ToolTable standardTools() {
         {Tool::About, {info, "关于...", "关于本软件"}},
         {Tool::Help, {commonIcon(CommonIcon::Help), "使用帮助", "使用帮助"}},
         {Tool::UnloadTemplate,
-         {badged(page, red, "M15 17.5 H20"), "加载默认word模板", "卸载默认模板"}},
+         {badged(page, red, "M15 17.5 H20"), "卸载默认word模板", "卸载默认模板"}},
     };
 }
 

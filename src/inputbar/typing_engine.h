@@ -34,9 +34,10 @@ public:
     /// Lists the quick texts by their keys.
     QString quickTextHint() const;
 
-    /// Backspace takes away the selection or the character before the caret, and Right steps
-    /// over the character behind it and goes on in that one's script. Left, and the other keys of
-    /// moving and selecting, are left to the box; after Left or Right the box has moved the caret,
+    /// Backspace takes away the selection or the character before the caret, and Right, where
+    /// nothing is selected and no Shift held, steps over the character behind it and goes on in
+    /// that one's script. Left, Right with a selection or Shift, and the other keys of moving and
+    /// selecting are left to the box; once the box has moved the caret by Left or Right,
     /// `pickUpScript` is due.
     Reaction press(const Line& line, const Key& key);
     /// Text that comes at once: from an input method, or as a quick text.

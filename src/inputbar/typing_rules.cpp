@@ -11,7 +11,8 @@ using richtext::RichText;
 using richtext::Script;
 
 constexpr QChar quickKey = u'l';
-constexpr char quickKeyHint[] = "输入离子式时，按L键可实现快捷输入！按Enter输入到Word";
+/// Shown only by the slide edition, whose Enter writes onto the slide.
+constexpr char quickKeyHint[] = "输入离子式时，按L键可实现快捷输入！按Enter输入到幻灯片";
 constexpr char bracketCodeHint[] = "Ctrl F  输入 [/] ；Ctrl G  输入 [\\] ";
 
 /// Scripts are set by the rules of the mode only while none is set by hand.

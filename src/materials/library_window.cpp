@@ -28,14 +28,17 @@ using widgets::guarded;
 constexpr int spacing = 2;
 constexpr int arrowSide = 12;
 
-QList<widgets::Tip> tips() {
+QList<widgets::Tip> tips(const QString& place) {
     return {
         {"素材库特色：", "1.不要以为是“图片库”，形式上是以图片为组织形式，"
                          "实际上是包括了图片、图形、文字、动画等多种形式的“素材库”。"},
-        {{}, "2.对于所有的素材都支持使用鼠标拖放即可精确插入word中的指定位置（精确定位）。"},
         {{},
-         "3.既可以从word中批量添加、导入图片（形）、文字，进行有机管理，"
-         "又可浏览本地磁盘上的图片精确插入word中指定位置。"},
+         QString("2.对于所有的素材都支持使用鼠标拖放即可精确插入%1中的指定位置（精确定位）。")
+             .arg(place)},
+        {{},
+         QString("3.既可以从word中批量添加、导入图片（形）、文字，进行有机管理，"
+                 "又可浏览本地磁盘上的图片精确插入%1中指定位置。")
+             .arg(place)},
         {{},
          "4.对于从word中导入到“内部素材库”中的内容，仍然保持原有格式，与word完全兼容！"
          "你可以和原来一样进行编辑和组合。"},
@@ -51,7 +54,8 @@ QList<widgets::Tip> tips() {
 
 } // namespace
 
-frmPic::frmPic(store::Database& cnDB, office::WordSession& session, MaterialTarget& target)
+frmPic::frmPic(store::Database& cnDB, office::WordSession& session, MaterialTarget& target,
+               const QString& outputPlace)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
@@ -65,7 +69,7 @@ frmPic::frmPic(store::Database& cnDB, office::WordSession& session, MaterialTarg
     setObjectName("frmPic");
     setWindowTitle("素材库");
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    layOut();
+    layOut(outputPlace);
     connectParts();
     widgets::runGuarded([this] { categoryPage_->reloadTree(); });
 }
@@ -94,7 +98,7 @@ QMenu* frmPic::buildOptions() {
     return m_opt;
 }
 
-void frmPic::layOut() {
+void frmPic::layOut(const QString& outputPlace) {
     sTab->setObjectName("sTab");
     sTab->addTab(categoryPage_, "内部素材库");
     sTab->addTab(folderPage_, "外部素材库");
@@ -113,7 +117,7 @@ void frmPic::layOut() {
     row->addWidget(sTab);
     row->addWidget(imgSP);
     row->addLayout(right, 1);
-    new widgets::HelpPanel("fraHelp", "小技巧", tips(), Frame1->helpButton(), *this);
+    new widgets::HelpPanel("fraHelp", "小技巧", tips(outputPlace), Frame1->helpButton(), *this);
     resize(sizeHint());
 }
 

@@ -18,7 +18,9 @@ class ItemBar;
 /// each time, and closes it while Word is still there.
 class frmPic : public QWidget {
 public:
-    frmPic(store::Database& cnDB, office::WordSession& session, MaterialTarget& target);
+    /// Its tips name `outputPlace` as where the items go.
+    frmPic(store::Database& cnDB, office::WordSession& session, MaterialTarget& target,
+           const QString& outputPlace);
     ~frmPic() override;
 
 protected:
@@ -26,7 +28,7 @@ protected:
 
 private:
     QMenu* buildOptions();
-    void layOut();
+    void layOut(const QString& outputPlace);
     void connectParts();
     bool onFolderTab() const;
     void switchTab();

@@ -33,9 +33,9 @@ constexpr QSize leastSize = twipsToPixels(QSize(3600, 3000));
 constexpr QSize screenReserve(40, 160);
 constexpr int tipsWidth = 460;
 
-QList<Tip> tips() {
+QList<Tip> tips(const QString& output) {
     return {
-        {"输出：", "要把当前内容输入到Word中，请在相应词条中用鼠标双击"},
+        {"输出：", output},
         {"替换：", "要替换原有的学科词条，请在“文字词条”或者“图片词条”内容中点击鼠标右键，"
                    "在弹出的菜单中选择“粘贴并保存”"},
         {"删除：", "如果仅仅删除图片词条，请在“图片词条”内容中点击鼠标右键，"
@@ -49,7 +49,7 @@ QList<Tip> tips() {
 } // namespace
 
 frmTh::frmTh(store::Database& cnDB, TermTarget& termTarget, DropTarget& dropTarget,
-             std::function<bool()> closeOthers)
+             const QString& outputTip, std::function<bool()> closeOthers)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), shp(new TermGrid),
       fraView(new BottomBar), picToolBar(new AddPanel), m_import(new TermMenu(*this)),
       browser_(cnDB, *shp, *fraView), editing_(cnDB, *shp, browser_),
@@ -58,7 +58,7 @@ frmTh::frmTh(store::Database& cnDB, TermTarget& termTarget, DropTarget& dropTarg
     setObjectName("frmTh");
     setWindowTitle("学科词条库");
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    layoutGrid();
+    layoutGrid(outputTip);
     for (LibraryRow* row : shp->rows())
         connectRow(*row, termTarget);
     connectBar();
@@ -71,7 +71,7 @@ frmTh::frmTh(store::Database& cnDB, TermTarget& termTarget, DropTarget& dropTarg
     runGuarded([this] { browser_.loadPage(store::TermOrder::Content, 1); });
 }
 
-void frmTh::layoutGrid() {
+void frmTh::layoutGrid(const QString& outputTip) {
     auto* column = new QVBoxLayout;
     column->setSpacing(5);
     column->addWidget(shp, 1);
@@ -80,7 +80,7 @@ void frmTh::layoutGrid() {
     layOutWithGrips(*this, column, leastSize);
     picToolBar->hide();
 
-    auto* fraHelp = new HelpPanel("fraHelp", "小技巧", tips(), *fraView->cmdHelp, *this);
+    auto* fraHelp = new HelpPanel("fraHelp", "小技巧", tips(outputTip), *fraView->cmdHelp, *this);
     fraHelp->setMaximumWidth(tipsWidth);
 
     const QRect area = workArea(*this);

@@ -18,9 +18,10 @@ class frmTh : public QWidget {
     Q_OBJECT
 
 public:
-    /// `closeOthers` is called before an import, which is given up if it returns false.
+    /// `outputTip` tells what a double click on a term does. `closeOthers` is called before an
+    /// import, which is given up if it returns false.
     frmTh(store::Database& cnDB, TermTarget& termTarget, widgets::DropTarget& dropTarget,
-          std::function<bool()> closeOthers);
+          const QString& outputTip, std::function<bool()> closeOthers);
 
 signals:
     /// The keyboard belongs in the input line now.
@@ -33,7 +34,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void layoutGrid();
+    void layoutGrid(const QString& outputTip);
     void connectRow(LibraryRow& row, TermTarget& target);
     void connectBar();
     void connectMenu();

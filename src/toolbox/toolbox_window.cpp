@@ -29,16 +29,19 @@ constexpr int pagesWidth = 789;
 constexpr int conditionTab = 1;
 constexpr int builderTab = 3;
 
-QList<Tip> termTips() {
+QList<Tip> termTips(const QString& place) {
     return {
         {"功能：",
          "  在输入窗口中学科词条，本栏目会自动搜索学科词条库中的相关词条并予以显示，象输入法一样"},
-        {"输出：", "  在输入窗口中按回车键（Enter），把本栏目中选中的词条调整格式后输入到word中"},
+        {"输出：",
+         QString("  在输入窗口中按回车键（Enter），把本栏目中选中的词条调整格式后输入到%1中")
+             .arg(place)},
         {"选择：",
          "  在输入窗口中按Ctrl+Enter，向下选择；按Alt+Enter向上选择。当然，你也可以使用鼠标选择"},
         {"翻页：", "  在输入窗口中按PageUp键向上翻页，按PageDown向下翻页"},
         {"图片：",
-         "  选择本栏目中的多选按钮，可显示图片词条，使用鼠标拖动可插入word中，并精确定位"},
+         QString("  选择本栏目中的多选按钮，可显示图片词条，使用鼠标拖动可插入%1中，并精确定位")
+             .arg(place)},
     };
 }
 
@@ -70,7 +73,8 @@ auto* withHelp(int index, const QList<Tip>& tips, auto make) {
 } // namespace
 
 frmTools::frmTools(store::Database& cnDB, office::WordSession& word, DropTarget& drops,
-                   BuilderTarget& builders, StripTarget& tools, PaletteVariant palette)
+                   BuilderTarget& builders, StripTarget& tools, PaletteVariant palette,
+                   const QString& outputPlace)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       rows_(new QVBoxLayout(this)), sTab(named<QTabWidget>("sTab")) {
     setObjectName("frmTools");
@@ -84,7 +88,7 @@ frmTools::frmTools(store::Database& cnDB, office::WordSession& word, DropTarget&
         return new LabelPage(drops, palette, cmdhelp, *this);
     });
     auto* conditionPage = new ConditionPage;
-    termPage_ = withHelp(0, termTips(),
+    termPage_ = withHelp(0, termTips(outputPlace),
                          [&](QWidget* cmdhelp) { return new TermPage(cnDB, drops, cmdhelp); });
     QWidget* builderPage = withHelp(
         2, builderTips(), [&](QWidget* cmdhelp) { return makeBuilderPage(builders, cmdhelp); });

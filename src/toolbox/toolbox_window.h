@@ -34,8 +34,10 @@ class frmTools : public QWidget {
     Q_OBJECT
 
 public:
+    /// The tips of the term page name `outputPlace` as where its terms go.
     frmTools(store::Database& cnDB, office::WordSession& word, widgets::DropTarget& drops,
-             BuilderTarget& builders, StripTarget& tools, PaletteVariant palette);
+             BuilderTarget& builders, StripTarget& tools, PaletteVariant palette,
+             const QString& outputPlace);
 
     /// For every change of the input line. It is searched for while the term page is current.
     void followLine(const QString& text);

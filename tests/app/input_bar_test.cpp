@@ -81,7 +81,23 @@ TEST_F(InputBar, OpensTheHelpOnF1AndRemakesItIfItIsGone) {
     EXPECT_TRUE(QFile::exists(folder.helpDocument()));
 }
 
-TEST_F(InputBar, OpensTheHelpByItsButtonAsByF1AndHasAButtonForTheVersion) {
+struct EditionCase {
+    const char* name;
+    Edition (*make)();
+};
+
+void PrintTo(const EditionCase& edition, std::ostream* out) {
+    *out << edition.name;
+}
+
+/// The bar of either edition.
+class EitherBar : public test::ProgramTest, public testing::WithParamInterface<EditionCase> {
+protected:
+    EitherBar() : ProgramTest(GetParam().make()) {}
+    void SetUp() override { ASSERT_TRUE(start()); }
+};
+
+TEST_P(EitherBar, OpensTheHelpByItsButtonAsByF1AndHasAButtonForTheVersion) {
     const QUrl help = QUrl::fromLocalFile(folder.helpDocument());
     for (const bool opens : {true, false}) {
         dialogs.shellOpens = opens;
@@ -98,6 +114,11 @@ TEST_F(InputBar, OpensTheHelpByItsButtonAsByF1AndHasAButtonForTheVersion) {
     // Which of the two depends on whether the build was given a web page.
     EXPECT_NE(dialogs.opened.size() == 5, shownWindow("frmAbout") != nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, EitherBar,
+                         testing::Values(EditionCase{"Document", &documentEdition},
+                                         EditionCase{"Slides", &slideEdition}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputBar, ClosesNoBracketsOnceF2HasSwitchedTheInputMethodOn) {
     type(u"«F2»(");

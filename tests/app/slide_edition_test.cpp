@@ -85,16 +85,5 @@ TEST_F(SlideEdition, InsertsAFlashMovieOrSaysNothing) {
     EXPECT_FALSE(test::child(bar(), "cmdTool_10").isVisible());
 }
 
-TEST_F(SlideEdition, HasButtonsForHelpAndTheVersion) {
-    ASSERT_TRUE(start());
-    dialogs.shellOpens = false;
-    click("cmdTool_9");
-    EXPECT_EQ(dialogs.opened, QList{QUrl::fromLocalFile(folder.helpDocument())});
-    click("cmdTool_6");
-    // Which of the two depends on whether the build was given a web page.
-    EXPECT_NE(dialogs.opened.size() == 2, test::shownWindow("frmAbout") != nullptr);
-    EXPECT_EQ(dialogs.takeTexts(), QStringList());
-}
-
 } // namespace
 } // namespace velquin::app

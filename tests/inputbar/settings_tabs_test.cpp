@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <span>
@@ -79,6 +80,29 @@ TEST_F(SettingsTabsTest, TheOptionsGovernTypingAtOnce) {
     box("txtKJ_3").setText("m/s");
     type(u"«F3»v0*«Ctrl+3»«Up»-1");
     EXPECT_EQ(lineText(), "v_{0}×m/s^{-1}");
+}
+
+TEST_F(SettingsTabsTest, EveryHintOfTextToTypeGivesWhatItSays) {
+    // Characters of the line's codes, none of which is to reach Word as it stands.
+    static const QRegularExpression codeCharacter("[][{}<>@]");
+    for (const UsageHint& hint : usageHints()) {
+        if (hint.kind != UsageHint::Keys::Typed)
+            continue;
+        const QString keys = QString::fromUtf8(hint.keys);
+        setBody("");
+        type(keys);
+        if (hint.gives)
+            EXPECT_EQ(lineText(), QString::fromUtf8(hint.gives)) << keys.toStdString();
+        else
+            EXPECT_EQ(line.content().plainText(), keys) << keys.toStdString();
+
+        type(u"«Return»");
+        EXPECT_EQ(lineText(), "") << keys.toStdString();
+        const QString written = richBody().plainText() + fieldCodes().join(' ');
+        EXPECT_FALSE(written.contains(codeCharacter))
+            << keys.toStdString() << " wrote " << written.toStdString();
+    }
+    EXPECT_EQ(dialogs.takeTexts(), QStringList());
 }
 
 } // namespace

@@ -212,7 +212,7 @@ TEST(SlideTyping, BracketsSwitchTheMode) {
     EXPECT_EQ(typist.hint, "Ctrl F  输入 [/] ；Ctrl G  输入 [\\] ");
     EXPECT_EQ(typist.engine.modeCaption(), "公式模式()");
     typist.type(u"]H");
-    EXPECT_EQ(typist.hint, "输入离子式时，按L键可实现快捷输入！按Enter输入到Word");
+    EXPECT_EQ(typist.hint, "输入离子式时，按L键可实现快捷输入！按Enter输入到幻灯片");
     EXPECT_EQ(typist.engine.modeCaption(), "化学方程式模式（默认）(F3)");
     typist.type(u"«Backspace»");
     EXPECT_EQ(typist.hint, "");

@@ -202,7 +202,7 @@ TEST_F(ItemDrop, ATargetWithAFailureTextEndsThePickUpBeforeTheCellIsSelected) {
     } absent;
     addItem("a");
     addItem("b");
-    window = std::make_unique<frmPic>(store.cnDB, session, absent);
+    window = std::make_unique<frmPic>(store.cnDB, session, absent, "word");
     const MouseDrag press(cell(1));
     EXPECT_EQ(dialogs.takeTexts(), QStringList{"open one"});
     EXPECT_EQ(name(), "a");

@@ -21,7 +21,7 @@ QByteArray plainPicture(QSize pixels) {
 void Library::open() {
     if (window)
         window->close();
-    window = std::make_unique<frmPic>(store.cnDB, session, target);
+    window = std::make_unique<frmPic>(store.cnDB, session, target, "word");
     window->show();
     QCoreApplication::processEvents();
 }

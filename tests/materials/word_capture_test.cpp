@@ -75,7 +75,7 @@ TEST_F(Capture, WhicheverCallFailsAReplacementIsWholeOrNotAtAll) {
 TEST_F(Capture, AShapeIsTakenFromAnotherWordThanTheTemplateIsIn) {
     office::WordSession slideEdition(backend, folder, office::WordSession::Target::DrawingSurface);
     slideEdition.start();
-    frmPic library(store.cnDB, slideEdition, target);
+    frmPic library(store.cnDB, slideEdition, target, "word");
     test::child<QAbstractButton>(library, "cmdSave").click();
     EXPECT_EQ(dialogs.takeTexts(), QStringList());
     EXPECT_EQ(savedEntries(), QStringList{"1"});

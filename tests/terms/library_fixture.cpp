@@ -32,7 +32,7 @@ QStringList storedTerms(store::Database& cnDB) {
 }
 
 void Library::open() {
-    window = std::make_unique<frmTh>(data.cnDB, termTarget, dropTarget,
+    window = std::make_unique<frmTh>(data.cnDB, termTarget, dropTarget, "",
                                      [this] { return ++othersClosed > 0; });
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

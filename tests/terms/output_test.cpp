@@ -47,7 +47,7 @@ TEST_F(Output, AnotherTargetGetsTheClickedBoxAsItStandsAndNothingOfABlankRow) {
         QStringList put;
     } target;
     const auto openOn = [&] {
-        window = std::make_unique<frmTh>(data.cnDB, target, dropTarget, nullptr);
+        window = std::make_unique<frmTh>(data.cnDB, target, dropTarget, "", nullptr);
     };
     openOn();
     doubleClick(1);

@@ -55,7 +55,8 @@ protected:
     widgets::DocumentDropTarget drops{session};
     DocumentBuilderTarget builders{session};
     DocumentStripTarget tools{session};
-    frmTools window{library.cnDB, session, drops, builders, tools, PaletteVariant::Document};
+    frmTools window{library.cnDB, session, drops, builders, tools, PaletteVariant::Document,
+                    "word"};
     TermPage& terms = window.termPage();
 };
 
