@@ -26,8 +26,8 @@ public:
         Read,
         Write,
         Create,
-        /// Writes, and from its first reading on keeps every other program from the file, even from
-        /// reading it, until it is closed.
+        /// Writes, and keeps every other program from the file, even from reading it, until it is
+        /// closed.
         Sole,
     };
 
