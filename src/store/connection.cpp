@@ -17,6 +17,8 @@ enum ResultCode {
     Permission = 3,
     Busy = 5,
     ReadOnly = 8,
+    /// A journal to be played back, seen without the right to write.
+    ReadOnlyRollback = ReadOnly | 3 << 8,
     InputOutput = 10,
     Corrupt = 11,
     Full = 13,
@@ -26,9 +28,9 @@ enum ResultCode {
 
 /// Only a URI can forbid SQLite to create a missing file.
 QString uriOf(const QString& path, Connection::Mode mode) {
-    const char* access = mode == Connection::Mode::Read    ? "ro"
-                         : mode == Connection::Mode::Write ? "rw"
-                                                           : "rwc";
+    const char* access = mode == Connection::Mode::Read     ? "ro"
+                         : mode == Connection::Mode::Create ? "rwc"
+                                                            : "rw";
     return "file:" + QUrl::toPercentEncoding(path) + "?mode=" + access;
 }
 
@@ -59,10 +61,31 @@ Connection::Connection(const QString& path, Mode mode)
             throw UnwritableDatabase(path);
         throw UnusableDatabase(path);
     }
+    if (mode == Mode::Sole) {
+        // In this mode a lock once taken is kept, and this transaction takes the strongest.
+        run({"PRAGMA locking_mode = EXCLUSIVE"});
+        run({"BEGIN EXCLUSIVE"});
+        run({"COMMIT"});
+    }
     run({"PRAGMA trusted_schema = OFF"});
     run({"PRAGMA cell_size_check = ON"});
     // With the default rollback journal: a commit is on the disk, and one file is left at rest.
     run({"PRAGMA synchronous = FULL"});
+}
+
+bool Connection::hasHotJournal(const QString& path) {
+    const Registration registration;
+    QSqlDatabase reader = QSqlDatabase::addDatabase("QSQLITE", registration.name);
+    reader.setDatabaseName(uriOf(path, Mode::Read));
+    reader.setConnectOptions(
+        QString("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
+            .arg(busyTimeoutMs));
+    if (!reader.open())
+        return false;
+    // SQLite looks for a journal to play back when it first takes its shared lock, before it reads.
+    QSqlQuery query(reader);
+    query.exec("SELECT 1 FROM sqlite_master LIMIT 1");
+    return query.lastError().nativeErrorCode().toInt() == ReadOnlyRollback;
 }
 
 QList<Row> Connection::rows(const Sql& sql) {

@@ -22,11 +22,23 @@ struct Sql {
 /// the file is locked only during a call or a transaction. Every member throws DatabaseError.
 class Connection {
 public:
-    enum class Mode { Read, Write, Create };
+    enum class Mode {
+        Read,
+        Write,
+        Create,
+        /// Writes, and keeps every other program from the file, even from reading it, until it is
+        /// closed.
+        Sole,
+    };
 
     Connection(const QString& path, Mode mode);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
+
+    /// Whether SQLite would play back the journal beside the file at its next reading: there is
+    /// one, and no program holds the file to write it, as after one that ended in the middle of a
+    /// write. Changes nothing.
+    static bool hasHotJournal(const QString& path);
 
     const QString& path() const { return path_; }
 

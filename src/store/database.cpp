@@ -11,6 +11,8 @@
 #include <QLockFile>
 #include <QTemporaryFile>
 
+#include <optional>
+
 namespace velquin::store {
 namespace {
 
@@ -29,16 +31,21 @@ void fill(const QString& path, Database::FirstTerms firstTerms) {
     transaction.commit();
 }
 
-/// The file gets its name only when it is complete, and the lock keeps two editions that start at
-/// once from both making it.
-void create(const QString& path, Database::FirstTerms firstTerms) {
-    QLockFile lock(path + ".lock");
+/// Keeps two editions that start at once from both making the file, or from both opening it after
+/// a journal.
+void takeStartLock(QLockFile& lock, const QString& path) {
     lock.setStaleLockTime(staleLockMs);
     if (!lock.tryLock(2 * staleLockMs)) {
         if (lock.error() == QLockFile::LockFailedError)
             throw BusyDatabase(path);
         throw UnwritableDatabase(path);
     }
+}
+
+/// The file gets its name only when it is complete.
+void create(const QString& path, Database::FirstTerms firstTerms) {
+    QLockFile lock(path + ".lock");
+    takeStartLock(lock, path);
     if (QFile::exists(path))
         return;
 
@@ -69,6 +76,92 @@ std::unique_ptr<Connection> openVerified(const QString& path, Connection::Mode m
     return connection;
 }
 
+/// A copy of a file, beside it under a name that no other file has, which goes with this unless it
+/// is kept.
+class FileCopy {
+public:
+    /// The name is `nameTemplate` with its "XXXXXX" made unique. Throws UnwritableDatabase, of the
+    /// database, where the copy cannot be made whole, as on a full disk.
+    FileCopy(const QString& original, const QString& nameTemplate, const QString& database)
+        : copy_(nameTemplate) {
+        QFile source(original);
+        const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : "";
+        if (source.error() != QFileDevice::NoError || !copy_.open() ||
+            copy_.write(bytes) != bytes.size() || !copy_.flush())
+            throw UnwritableDatabase(database);
+        size_ = bytes.size();
+    }
+
+    QString path() const { return QDir::toNativeSeparators(copy_.fileName()); }
+
+    /// Writes the copy over the original where it stands, so that a program that has the file open
+    /// reads it too. Returns whether it is back whole.
+    bool putBack(const QString& original) {
+        QFile file(original);
+        if (!copy_.seek(0) || !file.open(QIODevice::ReadWrite))
+            return false;
+        const QByteArray bytes = copy_.readAll();
+        return bytes.size() == size_ && file.write(bytes) == size_ && file.flush() &&
+               file.resize(size_);
+    }
+
+    /// Returns the path of the copy, which stays.
+    QString keep() {
+        copy_.setAutoRemove(false);
+        return path();
+    }
+
+private:
+    QTemporaryFile copy_;
+    qint64 size_ = 0;
+};
+
+/// SQLite plays back the journal that it finds beside the file at its first reading, even one that
+/// another database has left there, and that damages the file. So where it would, the file is
+/// copied first, and put back if the file that has been played back fails the thorough check.
+///
+/// The other edition may have the file open. SQLite plays back only a journal that no program holds
+/// for writing, and until then nobody can change the file without playing it back, which removes
+/// the journal. So the copies are made only where the journal is hot, and used only if it is still
+/// hot after they are made. A sole connection then plays it back and is checked, and keeps every
+/// other program away until the copy has been put back or given up; where the played-back file is
+/// too damaged to be opened at all, nobody can write it either. The start lock keeps the other
+/// edition, if it starts at the same moment, from doing the same meanwhile.
+std::unique_ptr<Connection> openAfterJournal(const QString& path) {
+    QLockFile lock(path + ".lock");
+    takeStartLock(lock, path);
+    if (!hasOurHeader(path))
+        throw UnusableDatabase(path);
+    if (!Connection::hasHotJournal(path))
+        return openVerified(path, Connection::Mode::Write);
+    const QString journalPath = path + "-journal";
+    FileCopy database(path, path + ".copy-XXXXXX", path);
+    FileCopy journal(journalPath, journalPath + ".XXXXXX", path);
+    if (!Connection::hasHotJournal(path))
+        return openVerified(path, Connection::Mode::Write);
+
+    bool sound = false;
+    bool restored = false;
+    {
+        std::optional<Connection> sole;
+        try {
+            sole.emplace(path, Connection::Mode::Sole);
+            verifySchema(*sole, Check::Thorough);
+            sound = true;
+        } catch (const UnusableDatabase&) {
+            restored = database.putBack(path);
+        }
+    }
+    if (sound)
+        return std::make_unique<Connection>(path, Connection::Mode::Write);
+    // Where SQLite could not play it back, it is still there, to be played back again.
+    if (Connection::hasHotJournal(path))
+        QFile::remove(journalPath);
+    if (!restored)
+        throw DamagedByJournal(path, database.keep(), journal.keep());
+    throw JournalSetAside(path, journal.keep());
+}
+
 } // namespace
 
 Database::Database(const ProgramFolder& folder, FirstTerms firstTerms) {
@@ -77,7 +170,8 @@ Database::Database(const ProgramFolder& folder, FirstTerms firstTerms) {
         throw UnwritableDatabase(path);
     if (!QFile::exists(path))
         create(path, firstTerms);
-    own_ = openVerified(path, Connection::Mode::Write);
+    own_ = QFile::exists(path + "-journal") ? openAfterJournal(path)
+                                            : openVerified(path, Connection::Mode::Write);
 }
 
 Database::~Database() = default;

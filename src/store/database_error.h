@@ -19,6 +19,29 @@ public:
                             .arg(path)) {}
 };
 
+/// The journal beside the file damaged it when it was played back, as one that another database
+/// has left there would. The file has been put back as it was, and the journal set aside.
+class JournalSetAside : public DatabaseError {
+public:
+    JournalSetAside(const QString& path, const QString& journal)
+        : DatabaseError(
+              QString("数据库文件 %1 旁边有一个未完成写入的日志文件，按它恢复后数据库已损坏，"
+                      "该日志可能来自别的数据库。数据库文件已还原为打开前的原样，"
+                      "该日志文件已移到 %2。请重新启动本软件。")
+                  .arg(path, journal)) {}
+};
+
+/// As JournalSetAside, but the file could not be put back; the copy of it has been kept.
+class DamagedByJournal : public DatabaseError {
+public:
+    DamagedByJournal(const QString& path, const QString& copy, const QString& journal)
+        : DatabaseError(
+              QString("数据库文件 %1 旁边有一个未完成写入的日志文件，按它恢复后数据库已损坏，"
+                      "且未能还原。打开前的数据库文件保存在 %2，该日志文件已移到 %3。"
+                      "请用 %2 替换数据库文件后重新启动本软件。")
+                  .arg(path, copy, journal)) {}
+};
+
 /// The disk is full, or the file or its folder cannot be written.
 class UnwritableDatabase : public DatabaseError {
 public:

@@ -91,9 +91,11 @@ void createSchema(Connection& connection) {
         connection.execute({statement});
 }
 
-void verifySchema(Connection& connection) {
+void verifySchema(Connection& connection, Check check) {
+    const char* const pages =
+        check == Check::Quick ? "PRAGMA quick_check(1)" : "PRAGMA integrity_check(1)";
     // In this order, since the check evaluates what the schema holds.
-    if (!hasOurSchema(connection) || connection.value({"PRAGMA quick_check(1)"}) != "ok")
+    if (!hasOurSchema(connection) || connection.value({pages}) != "ok")
         throw UnusableDatabase(connection.path());
 }
 

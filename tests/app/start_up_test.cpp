@@ -4,6 +4,7 @@
 #include "standin/word/application.h"
 #include "store/database.h"
 #include "store/user_settings.h"
+#include "support/temporary_store.h"
 #include "support/word_fixture.h"
 
 #include <gmock/gmock.h>
@@ -94,16 +95,45 @@ TEST(InstanceLockTest, OfAProgramThatHasCrashedCountsForNothing) {
     EXPECT_TRUE(InstanceLock("Velquin", folder).acquire());
 }
 
-TEST_F(StartUp, LeavesAForeignDatabaseAloneAndSaysWhy) {
-    const QByteArray foreign = QByteArray("\0\1\0\0Standard Jet DB", 19) + QByteArray(4096, 'x');
-    writeFile(folder.file(store::sDbFile), foreign);
+TEST_F(StartUp, LeavesADatabaseThatItCannotUseAsItWasAndSaysWhy) {
+    const test::InterruptedChange journal = test::foreignJournal(
+        "INSERT INTO yuansu (txtFind, JGSPic) SELECT txtFind || '′', JGSPic FROM yuansu");
+    const struct {
+        const char* what;
+        QByteArray database;
+        QByteArray journal;
+        const char* says;
+    } cases[] = {
+        {"another program's",
+         QByteArray("\0\1\0\0Standard Jet DB", 19) + QByteArray(4096, 'x'),
+         {},
+         "不是本软件的数据库"},
+        {"with another file's journal", journal.database, journal.journal, "已还原为打开前的原样"},
+    };
     dialogs.whileShown = [] { EXPECT_EQ(test::shownWindow("frmSplash"), nullptr); };
+    for (const auto& [what, database, journal, says] : cases) {
+        SCOPED_TRACE(what);
+        QDir(directory.path()).mkdir(what);
+        folder = store::ProgramFolder(directory.filePath(what));
+        const QString path = folder.file(store::sDbFile);
+        writeFile(path, database);
+        if (!journal.isEmpty())
+            writeFile(path + "-journal", journal);
 
-    EXPECT_FALSE(start());
+        EXPECT_FALSE(start());
 
-    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(Says("不是本软件的数据库")));
-    EXPECT_EQ(readFile(folder.file(store::sDbFile)), foreign);
-    EXPECT_TRUE(standinOffice.words().empty());
+        const QStringList told = dialogs.takeTexts();
+        EXPECT_THAT(told, ElementsAre(Says(says)));
+        EXPECT_TRUE(readFile(path) == database);
+        // The journal has been set aside under the name that the message gives.
+        const QStringList setAside = QDir(folder.path()).entryList({"vdnkwd.mdb-*"}, QDir::Files);
+        EXPECT_EQ(setAside.size(), journal.isEmpty() ? 0 : 1);
+        for (const QString& name : setAside) {
+            EXPECT_THAT(told.value(0), Says(folder.file(name)));
+            EXPECT_TRUE(readFile(folder.file(name)) == journal);
+        }
+        EXPECT_TRUE(standinOffice.words().empty());
+    }
 }
 
 TEST_F(StartUp, SaysThatTheFolderCannotBeWritten) {

@@ -3,6 +3,7 @@
 #include "store/database.h"
 #include "store/settings.h"
 #include "store/user_settings.h"
+#include "support/full_disk.h"
 #include "support/printers.h"
 #include "support/temporary_store.h"
 
@@ -58,6 +59,64 @@ TEST(Database, RefusesWhatIsDamagedOrNotOursAndLeavesItAsItIs) {
     }
     EXPECT_THROW(ours.cnDB.browse(ours.folder.file("missing.mdb")), UnusableDatabase);
     EXPECT_EQ(filesIn(ours.folder.path()), QStringList{sDbFile});
+}
+
+TEST(Database, AJournalBesideTheFileRollsBackItsOwnChangeAndIsSetAsideIfItIsAnothers) {
+    TemporaryStore store(Database::FirstTerms::Starter);
+    const QByteArray sound = readFile(store.databaseFile());
+    const int terms = Terms(store.cnDB).count();
+    const test::InterruptedChange own = store.interrupt("UPDATE yuansu SET JGSPic = zeroblob(500)");
+    ASSERT_FALSE(own.database == sound); // The change had reached the file.
+    // The file grows, and holds their terms, which none of its indexes knows.
+    const test::InterruptedChange foreign = test::foreignJournal(
+        "INSERT INTO yuansu (txtFind, JGSPic) SELECT txtFind || '′', JGSPic FROM yuansu");
+    const struct {
+        const char* what;
+        test::InterruptedChange left;
+        QByteArray afterwards;
+        bool setAside;
+    } cases[] = {
+        {"its own", own, sound, false},
+        {"another file's", foreign, foreign.database, true},
+    };
+    for (const auto& [what, left, afterwards, setAside] : cases) {
+        SCOPED_TRACE(what);
+        const QTemporaryDir directory;
+        const ProgramFolder folder(directory.path());
+        const QString path = folder.file(sDbFile);
+        writeFile(path, left.database);
+        writeFile(path + "-journal", left.journal);
+        {
+            // Room for the lock, but not for the copy.
+            const test::FullDisk full(1024);
+            EXPECT_THROW(Database{folder}, UnwritableDatabase);
+        }
+        EXPECT_TRUE(readFile(path) == left.database);
+        EXPECT_TRUE(readFile(path + "-journal") == left.journal);
+        EXPECT_EQ(filesIn(folder.path()).size(), 2);
+
+        QString told;
+        try {
+            Database cnDB(folder);
+            EXPECT_EQ(Terms(cnDB).count(), terms);
+        } catch (const JournalSetAside& failure) {
+            told = failure.description();
+        }
+        EXPECT_TRUE(readFile(path) == afterwards);
+        const QStringList files = filesIn(folder.path());
+        if (!setAside) {
+            EXPECT_EQ(told, "");
+            EXPECT_EQ(files, QStringList{sDbFile});
+            continue;
+        }
+        ASSERT_EQ(files.size(), 2);
+        const QString journal = folder.file(files[1]);
+        EXPECT_TRUE(journal.startsWith(path + "-journal.")) << journal.toStdString();
+        EXPECT_TRUE(readFile(journal) == left.journal);
+        EXPECT_EQ(told, JournalSetAside(path, journal).description());
+        Database restarted(folder);
+        EXPECT_EQ(Terms(restarted).count(), terms);
+    }
 }
 
 TEST(Database, BrowsingTurnsTermsToTheOtherFileWhileCopiesAndSettingsStayOurs) {

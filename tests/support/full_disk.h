@@ -6,12 +6,13 @@
 
 namespace velquin::test {
 
-/// While this lives, the system lets this process make files but write nothing into any.
+/// While this lives, the system lets this process make files but write nothing into any, or no
+/// more than their first `room` bytes.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit nothing{0, limit_.rlim_max};
+        const rlimit nothing{room, limit_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &nothing);
     }
     FullDisk(const FullDisk&) = delete;
