@@ -150,6 +150,11 @@ std::unique_ptr<Connection> openAfterJournal(const QString& path) {
             sound = true;
         } catch (const UnusableDatabase&) {
             restored = database.putBack(path);
+        } catch (const UnwritableDatabase&) {
+            // A playback that could not be written to its end, as on a full disk, has left the
+            // file half changed. Put back, it meets the journal again at the next start.
+            if (database.putBack(path))
+                throw;
         }
     }
     if (sound)
