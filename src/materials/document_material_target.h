@@ -24,7 +24,8 @@ private:
     /// What `insert` leaves selected: the caret is put back unless it is the item.
     enum class Selected { Caret, Item };
 
-    /// Calls `insert(caret, position)` at a bare insertion point, if the drop is over Word.
+    /// Calls `insert(caret, at, position)` with the insertion point of the drop, if that is over
+    /// Word.
     template <class Insert>
     void atDropPoint(const widgets::Drop& drop, Insert insert);
 
