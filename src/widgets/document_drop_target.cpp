@@ -2,6 +2,7 @@
 
 #include "store/program_folder.h"
 #include "widgets/messages.h"
+#include "widgets/outcome.h"
 
 #include <algorithm>
 
@@ -63,10 +64,10 @@ void DocumentDropTarget::placeTermPicture(const QByteArray& picture, const Drop&
     const std::optional<office::PagePlace> place = office::dropPointToPage(caret, point);
     if (!place)
         return;
-    // The document is there, so asking the user to open one would be no help from here on; a file
-    // that cannot be written is still the user's to hear of.
+    // The document is there, so asking the user to open one would be no help from here on; a busy
+    // Office, or a file that cannot be written, is still the user's to hear of.
     try {
-        // The view is scrolled back before Word shows it again, so that it does not jump.
+        // A view that has moved is put back before Word shows it again.
         const auto frozen = office::freezeScreen(caret.application);
         const auto kept = office::keepView(caret, point);
         const office::InsertionPoint at(caret, *place);
@@ -74,9 +75,9 @@ void DocumentDropTarget::placeTermPicture(const QByteArray& picture, const Drop&
             return;
         const QString path = session_.folder().writeScratch(store::Scratch::Picture, picture);
         placePictureOnPage(at, path, place->corner);
-    } catch (const store::UnwritableFile&) {
-        throw;
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        if (outcomeOf(failure) != Outcome::Kind::Failed)
+            throw;
     }
 }
 
