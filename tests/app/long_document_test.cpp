@@ -3,6 +3,7 @@
 #include "richtext/picture.h"
 #include "standin/word/application.h"
 #include "standin/word/drawing_layer.h"
+#include "standin/word/selection.h"
 #include "standin/word/viewport.h"
 #include "store/database.h"
 #include "store/terms.h"
@@ -168,6 +169,13 @@ TEST_F(LongDocument, ADropLeavesTheViewAndLandsUnderItsGhostWhereverTheCaretIs) 
             scrollAwayFromTheStart();
             if (caretInView)
                 QTest::mouseClick(pages().viewport(), Qt::LeftButton, {}, {300, 100});
+            {
+                const standin::Viewport view(document());
+                const standin::Selection& caret = document().selection();
+                const QRectF shown = view.rectangleOf(*caret.story(), caret.span());
+                ASSERT_EQ(shown.bottom() > 0 && shown.top() < view.place().view.height(),
+                          caretInView);
+            }
             kind.prepare();
             for (const QPoint place : places()) {
                 const double before = scrolled();
