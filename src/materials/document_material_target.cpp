@@ -7,15 +7,15 @@ using office::Caret;
 template <class Insert>
 void DocumentMaterialTarget::atDropPoint(const widgets::Drop& drop, Insert insert) {
     const Caret caret(session_.activeDocument());
-    const std::optional<office::PagePlace> place = office::dropPointToPage(caret, drop.point());
+    const office::DropPoint point = drop.point();
+    const std::optional<office::PagePlace> place = office::dropPointToPage(caret, point);
     if (!place)
         return;
     const auto frozen = office::freezeScreen(caret.application);
-    const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
-    office::deselect(caret.selection);
-    auto anchored = office::anchorAt(caret, *place);
-    if (insert(caret, place->corner) == Selected::Item)
-        anchored.dismiss();
+    const auto kept = office::keepView(caret, point);
+    office::InsertionPoint at(caret, *place);
+    if (insert(caret, at, place->corner) == Selected::Item)
+        at.dismiss();
 }
 
 void DocumentMaterialTarget::prepare() {
@@ -35,10 +35,10 @@ bool DocumentMaterialTarget::isMinimized() {
 }
 
 void DocumentMaterialTarget::placeEntry(const QString& name, const widgets::Drop& drop) {
-    atDropPoint(drop, [&](const Caret& caret, QPointF position) {
+    atDropPoint(drop, [&](const Caret& caret, const office::InsertionPoint& at, QPointF position) {
         attempt([&] { session_.attachUserTemplate(caret.document); });
         const word::AutoTextEntry entry = session_.objTemplate().autoTextEntries().item(name);
-        const word::Range inserted = entry.insert(caret.selection.range());
+        const word::Range inserted = entry.insert(at.range());
         // An entry may hold its shapes hidden, or be text without any.
         const Restore shown([&] { inserted.shapeRange().setVisible(true); });
         attempt([&] { office::placeOnPage(inserted.shapeRange(), position); });
@@ -49,12 +49,12 @@ void DocumentMaterialTarget::placeEntry(const QString& name, const widgets::Drop
 AfterDrop DocumentMaterialTarget::placePreview(const QByteArray& preview,
                                                const widgets::Drop& drop) {
     AfterDrop after = AfterDrop::GhostGoes;
-    atDropPoint(drop, [&](const Caret& caret, QPointF position) {
-        if (!office::canAnchorShape(caret.selection))
+    atDropPoint(drop, [&](const Caret&, const office::InsertionPoint& at, QPointF position) {
+        if (!at.canAnchorShape())
             return Selected::Caret;
         const QString path = session_.folder().writeScratch(store::Scratch::Picture, preview);
-        office::placeOnPage(office::addFloatingPicture(caret, path), position);
-        attempt([&] { office::deselect(caret.selection); });
+        office::placeOnPage(at.addFloatingPicture(path), position);
+        attempt([&] { at.deselect(); });
         after = AfterDrop::GhostStays;
         return Selected::Caret;
     });
@@ -62,8 +62,8 @@ AfterDrop DocumentMaterialTarget::placePreview(const QByteArray& preview,
 }
 
 void DocumentMaterialTarget::placeFile(const QString& path, const widgets::Drop& drop) {
-    atDropPoint(drop, [&](const Caret& caret, QPointF position) {
-        const word::Shape picture = office::addFloatingPicture(caret, path);
+    atDropPoint(drop, [&](const Caret&, const office::InsertionPoint& at, QPointF position) {
+        const word::Shape picture = at.addFloatingPicture(path);
         attempt([&] { picture.wrapFormat().setType(word::Wrap::TopAndBottom); });
         const bool selected = attempt([&] { picture.select(); });
         office::placeOnPage(picture, position);
@@ -77,7 +77,7 @@ QSizeF measurePicture(const word::Document& document, const QString& path) {
     const auto frozen = office::freezeScreen(document.application());
     // Word may bring the caret into view for the picture, which is out of the view that the user
     // has scrolled to.
-    const auto scrolled = office::keepScrollPosition(document.activeWindow());
+    const auto kept = office::keepView(document.activeWindow());
     const word::InlineShape picture = place.inlineShapes().addPicture(path, place);
     const Restore takeBack([&] { picture.remove(); });
     return QSizeF(picture.width(), picture.height()) * widgets::twipsPerPoint;

@@ -24,9 +24,9 @@ private:
     /// What `insert` leaves selected: the caret is put back unless it is the item.
     enum class Selected { Caret, Item };
 
-    /// If the drop lands on a page, calls `insert(caret, corner)` with the selection made an
-    /// insertion point where the item is to be anchored: at the caret, or, while the caret is out
-    /// of view, at what lies under the drop. Then puts the view back, and the caret too unless
+    /// If the drop lands on a page, calls `insert(caret, at, corner)` with `at` where the item is
+    /// to go in: at the caret, made an insertion point, or, while the caret is out of view, at what
+    /// lies under the drop. Then puts the view back if the drop moved it, and the caret too unless
     /// `insert` returns that it has left the item selected.
     template <class Insert>
     void atDropPoint(const widgets::Drop& drop, Insert insert);

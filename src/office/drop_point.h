@@ -2,6 +2,7 @@
 
 #include "office/document_operations.h"
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -32,7 +33,8 @@ struct PagePlace {
     QPointF corner;
     /// Where it is anchored if not at the caret: Word cannot say where a caret out of view is on
     /// the screen, so such a drop is measured from what is under the cursor, and lands on its
-    /// page. That is the text there, or a shape there, beside whose own anchor the item goes.
+    /// page. That is the text there, or over a shape the text beside it, or else the shape,
+    /// beside whose own anchor the item goes.
     std::optional<std::variant<word::Range, word::Shape>> anchor;
 };
 
@@ -41,40 +43,80 @@ struct PagePlace {
 /// shape that is placed from the corner of its page or whose paragraph starts in view.
 std::optional<PagePlace> dropPointToPage(const Caret& caret, const DropPoint& drop);
 
-/// Puts an insertion point where the item is to be anchored.
-void selectAnchor(const word::Selection& selection, const std::variant<word::Range, word::Shape>&);
-
-/// Moves the caret to where the item is to be anchored, and back when the result leaves its scope,
-/// unless that is dismissed. Made after `keepScrollPosition`, so that the view is put back after
-/// the caret.
-inline auto anchorAt(const Caret& caret, const PagePlace& place) {
-    std::optional<word::Range> caretWas;
-    if (place.anchor) {
-        caretWas = caret.selection.range();
-        selectAnchor(caret.selection, *place.anchor);
-    }
-    return Restore([caretWas] {
-        if (caretWas)
-            caretWas->select();
-    });
-}
-
 /// Leaves a plain insertion point, so that what is inserted replaces nothing.
 void deselect(const word::Selection& selection);
 /// False in a frame, a note or a comment.
 bool canAnchorShape(const word::Selection& selection);
 
-/// Adds a picture file as a shape anchored at the caret. One that will not float is not left in the
-/// text.
-word::Shape addFloatingPicture(const Caret& caret, const QString& path);
+/// Where the item goes in, and what becomes of the user's selection meanwhile. At the caret, that
+/// is first made a plain insertion point. Text that is the anchor is inserted at as a range and
+/// the selection left as it is: were the caret, which is out of view, selected again afterwards,
+/// Word would scroll to it. Beside a shape's anchor the caret has to go, as only a selected shape
+/// tells which character holds it, and it goes back when this leaves its scope unless that is
+/// dismissed. Made after `keepView`, so that the view is put back after the caret.
+class InsertionPoint {
+public:
+    InsertionPoint(const Caret& caret, const PagePlace& place);
 
-/// Scrolls the window back to where it is now when the result leaves its scope.
-inline auto keepScrollPosition(const word::Window& window) {
-    return Restore([window, horizontal = window.horizontalPercentScrolled(),
-                    vertical = window.verticalPercentScrolled()] {
-        window.setHorizontalPercentScrolled(horizontal);
-        window.setVerticalPercentScrolled(vertical);
-    });
+    /// Collapsed.
+    word::Range range() const;
+    /// False in a frame, a note or a comment.
+    bool canAnchorShape() const;
+    /// Adds a picture file there as a shape. One that will not float is not left in the text.
+    word::Shape addFloatingPicture(const QString& path) const;
+    /// Makes the selection a plain insertion point again where the item went in at it.
+    void deselect() const;
+    /// The selection stays where the insertion has left it.
+    void dismiss() { caretBack_.dismiss(); }
+
+private:
+    word::Selection selection_;
+    /// The anchor, where the selection is left alone.
+    std::optional<word::Range> text_;
+    Restore<std::function<void()>> caretBack_;
+};
+
+/// The view of a window as it stands, to be put back if what is done meanwhile moves it. Word sets
+/// its scroll position no finer than a whole percent, which in a long document is most of a page,
+/// so a view that has not moved is left alone, and one that has is brought back by the line that
+/// stood at its top where there is one.
+class KeptView {
+public:
+    /// Knows the view by its percentages only.
+    explicit KeptView(const word::Window& window);
+    /// Knows it also by what stands at its top, above the cursor of a drop.
+    KeptView(const Caret& caret, const DropPoint& drop);
+
+    /// Scrolls back if the view has moved, as near to where it was as Word lets.
+    void putBack() const;
+
+private:
+    /// What the view shows at its top, and where the top of that is on the screen.
+    struct Top {
+        std::variant<word::Range, word::Shape> shown;
+        int pixel = 0;
+        int row = 0; ///< Of the screen, where the view begins.
+    };
+
+    /// Whether the view is where it was, or nearer to that than its top line would bring it.
+    bool isNearEnough() const;
+    /// How far the view would be from where it was, brought back by its top line, if what is
+    /// shown at its top is text whose line is cut by the top of the view, or begins there.
+    std::optional<int> lineOffBy() const;
+    /// Says whether it has.
+    bool bringBackTheTopLine() const;
+
+    word::Window window_;
+    int horizontal_;
+    int vertical_;
+    std::optional<Top> top_;
+};
+
+/// Puts the view back when the result leaves its scope, if it has moved. Takes what `KeptView`
+/// takes.
+template <class... Arguments>
+auto keepView(const Arguments&... arguments) {
+    return Restore([kept = KeptView(arguments...)] { kept.putBack(); });
 }
 
 /// Lets the page or slide show through the white of a picture. Does not throw.

@@ -415,6 +415,10 @@ public:
     /// The text or the shape that shows at a pixel of the screen, a physical one; nothing where
     /// the window shows no document.
     std::optional<std::variant<Range, Shape>> rangeFromPoint(QPoint pixel) const;
+    /// Scrolls the range, or the shape, into view; Word's reference says to the view's top-left
+    /// corner.
+    void scrollIntoView(const Range& range) const { call("ScrollIntoView", {range, true}); }
+    void scrollIntoView(const Shape& shape) const { call("ScrollIntoView", {shape, true}); }
     int horizontalPercentScrolled() const { return get<int>("HorizontalPercentScrolled"); }
     void setHorizontalPercentScrolled(int to) const { put("HorizontalPercentScrolled", to); }
     int verticalPercentScrolled() const { return get<int>("VerticalPercentScrolled"); }

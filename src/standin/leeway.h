@@ -12,9 +12,12 @@ struct Leeway {
     /// PowerPoint's TextRange.Characters, asked to start past the end, starts at the last
     /// character instead of behind it.
     bool charactersStopAtTheLast = false;
+    /// Word's Window.ScrollIntoView scrolls only as far as it must to show the range, instead of
+    /// bringing it to the top-left corner of the view.
+    bool scrollsIntoViewLeast = false;
 
     /// Every answer the other way.
-    static constexpr Leeway otherwise() { return {true, true, true}; }
+    static constexpr Leeway otherwise() { return {true, true, true, true}; }
 };
 
 } // namespace velquin::standin

@@ -2,6 +2,7 @@
 
 #include "store/program_folder.h"
 #include "widgets/messages.h"
+#include "widgets/outcome.h"
 
 #include <algorithm>
 
@@ -43,8 +44,8 @@ word::Range buildLabelBox(const word::Document& document) {
 }
 
 /// The picture is hidden while it moves, and never left so.
-void placePictureOnPage(const Caret& caret, const QString& path, QPointF position) {
-    const word::Shape shape = office::addFloatingPicture(caret, path);
+void placePictureOnPage(const office::InsertionPoint& at, const QString& path, QPointF position) {
+    const word::Shape shape = at.addFloatingPicture(path);
     const Restore shown([&] { shape.setVisible(true); });
     attempt([&] { shape.setVisible(false); });
     office::placeOnPage(shape, position);
@@ -59,24 +60,24 @@ int DocumentDropTarget::zoom() {
 
 void DocumentDropTarget::placeTermPicture(const QByteArray& picture, const Drop& drop) {
     const Caret caret(session_.activeDocument());
-    const std::optional<office::PagePlace> place = office::dropPointToPage(caret, drop.point());
+    const office::DropPoint point = drop.point();
+    const std::optional<office::PagePlace> place = office::dropPointToPage(caret, point);
     if (!place)
         return;
-    // The document is there, so asking the user to open one would be no help from here on; a file
-    // that cannot be written is still the user's to hear of.
+    // The document is there, so asking the user to open one would be no help from here on; a busy
+    // Office, or a file that cannot be written, is still the user's to hear of.
     try {
-        // The view is scrolled back before Word shows it again, so that it does not jump.
+        // A view that has moved is put back before Word shows it again.
         const auto frozen = office::freezeScreen(caret.application);
-        const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
-        office::deselect(caret.selection);
-        const auto anchored = office::anchorAt(caret, *place);
-        if (!office::canAnchorShape(caret.selection))
+        const auto kept = office::keepView(caret, point);
+        const office::InsertionPoint at(caret, *place);
+        if (!at.canAnchorShape())
             return;
         const QString path = session_.folder().writeScratch(store::Scratch::Picture, picture);
-        placePictureOnPage(caret, path, place->corner);
-    } catch (const store::UnwritableFile&) {
-        throw;
-    } catch (const Failure&) {
+        placePictureOnPage(at, path, place->corner);
+    } catch (const Failure& failure) {
+        if (outcomeOf(failure) != Outcome::Kind::Failed)
+            throw;
     }
 }
 
@@ -100,16 +101,16 @@ std::optional<LabelLook> DocumentDropTarget::prepareForLabel(LabelKind kind) {
 
 void DocumentDropTarget::placeLabel(const Label& label, const Drop& drop) {
     const Caret caret(session_.activeDocument());
-    const std::optional<office::PagePlace> place = office::dropPointToPage(caret, drop.point());
+    const office::DropPoint point = drop.point();
+    const std::optional<office::PagePlace> place = office::dropPointToPage(caret, point);
     if (!place)
         return;
     const word::AutoTextEntry entry = session_.objTemplate().autoTextEntries().item(labelEntryName);
     const auto frozen = office::freezeScreen(caret.application);
-    const auto scrolled = office::keepScrollPosition(caret.document.activeWindow());
-    office::deselect(caret.selection);
-    const auto anchored = office::anchorAt(caret, *place);
+    const auto kept = office::keepView(caret, point);
+    const office::InsertionPoint at(caret, *place);
 
-    const word::Range inserted = entry.insert(caret.selection.range());
+    const word::Range inserted = entry.insert(at.range());
     Restore takeBack([&] { inserted.shapeRange().remove(); });
     const word::ShapeRange box = inserted.shapeRange();
     box.textFrame().textRange().setText(label.text);

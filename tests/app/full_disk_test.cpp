@@ -84,7 +84,7 @@ TEST_F(OnAFullDisk, ATermIsRefusedAndCanBeAddedLater) {
     EXPECT_EQ(body(), "XeF_{6}XeF_{6}");
 }
 
-TEST_F(OnAFullDisk, APictureOrTermThatCannotBeWrittenIsToldOfOnceAndGoesInLater) {
+TEST_F(OnAFullDisk, APictureOrTermThatTheDiskOrABusyOfficeKeepsOutIsToldOfOnceAndGoesInLater) {
     QImage image(30, 20, QImage::Format_RGB32);
     image.fill(Qt::red);
     const QByteArray picture = richtext::encodePng(image);
@@ -106,9 +106,15 @@ TEST_F(OnAFullDisk, APictureOrTermThatCannotBeWrittenIsToldOfOnceAndGoesInLater)
     type(u"zz");
     child<QAbstractButton>(toolbox, "chkPic").click();
 
-    const std::pair<const char*, std::function<void()>> roads[] = {
+    struct Road {
+        const char* name;
+        std::function<void()> act;
+        const char* writingCall; ///< That a busy Office turns away.
+    };
+    const Road roads[] = {
         {"toolbox term picture",
-         [&] { test::MouseDrag(child(toolbox, "imgJGSpic_0")).moveTo(overPage).release(); }},
+         [&] { test::MouseDrag(child(toolbox, "imgJGSpic_0")).moveTo(overPage).release(); },
+         "InlineShapes.AddPicture"},
         {"library item's preview",
          [&] {
              click("cmdTool_2");
@@ -116,15 +122,17 @@ TEST_F(OnAFullDisk, APictureOrTermThatCannotBeWrittenIsToldOfOnceAndGoesInLater)
              QWidget* ghost = shownWindow("frmInPic");
              ASSERT_TRUE(ghost);
              test::MouseDrag(*ghost).moveTo(overPage).release();
-         }},
+         },
+         "InlineShapes.AddPicture"},
         {"double-clicked term",
          [&] {
              click("cmdTool_4");
              auto& term = child<widgets::RichBox>(*shownWindow("frmTh"), "rtfTxtVis_0");
              QTest::mouseDClick(term.viewport(), Qt::LeftButton);
-         }},
+         },
+         "Selection.InsertFile"},
     };
-    for (const auto& [name, act] : roads) {
+    for (const auto& [name, act, writingCall] : roads) {
         SCOPED_TRACE(name);
         const QString before = body();
         leavesEveryFileAsItWas([&] {
@@ -134,6 +142,12 @@ TEST_F(OnAFullDisk, APictureOrTermThatCannotBeWrittenIsToldOfOnceAndGoesInLater)
                 << qPrintable(dialogs.messages[0].text);
             EXPECT_EQ(dialogs.messages[0].title, "提示");
         });
+        EXPECT_EQ(body(), before);
+        backend.failMember(writingCall, office::Error::Reason::Busy);
+        act();
+        EXPECT_TRUE(backend.hasFailed());
+        backend.reset();
+        EXPECT_EQ(dialogs.takeTexts(), QStringList{office::busyText});
         EXPECT_EQ(body(), before);
         act();
         EXPECT_NE(body(), before);

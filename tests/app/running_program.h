@@ -13,11 +13,13 @@
 
 namespace velquin::test {
 
-/// An edition on a stand-in without windows, in a program folder that is empty at first.
+/// An edition on a stand-in, without windows unless asked, in a program folder that is empty at
+/// first.
 class ProgramTest : public testing::Test {
 protected:
-    explicit ProgramTest(app::Edition tested = app::documentEdition())
-        : edition(std::move(tested)) {}
+    explicit ProgramTest(app::Edition tested = app::documentEdition(),
+                         standin::Office::Windows windows = standin::Office::Windows::None)
+        : edition(std::move(tested)), standinOffice(windows) {}
 
     [[nodiscard]] bool start();
     /// Closes the bar as the user does, and says whether that ended the program.
@@ -36,7 +38,7 @@ protected:
     QTemporaryDir directory;
     store::ProgramFolder folder{directory.path()};
     ScriptedDialogs dialogs;
-    standin::Office standinOffice{standin::Office::Windows::None};
+    standin::Office standinOffice;
     WatchedBackend backend{standinOffice};
     std::unique_ptr<app::Program> program;
 };

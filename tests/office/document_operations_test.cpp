@@ -2,6 +2,7 @@
 #include "office/drop_point.h"
 #include "richtext/notation.h"
 #include "richtext/picture.h"
+#include "standin/word/viewport.h"
 #include "support/word_fixture.h"
 
 namespace velquin::office {
@@ -114,6 +115,54 @@ TEST_P(DocumentOperations, MapADropPointOntoTheCaretsPageAtAnyZoom) {
     at.selection.setText("乙\r丙");
     EXPECT_EQ(dropPointToPage(at, {caretOnScreen}).value().corner, QPointF(100, 72))
         << "with two lines selected";
+}
+
+TEST_P(DocumentOperations, LeaveAViewThatStaysAndBringBackOneThatMovesByTheLineAtItsTop) {
+    setBody("|" + test::numberedLines(300));
+    const Caret at = caret();
+    const word::Window window = at.document.activeWindow();
+    const double line = window.getPoint(at.selection.range()).height();
+    const auto scrolled = [this] { return standin::Viewport(standinDocument()).scrolled().y(); };
+    const auto scrollTo = [this](double pixels) {
+        standin::Viewport pages(standinDocument());
+        pages.scrollToShare({0, pixels / pages.extent().height()});
+    };
+    const standin::Viewport pages(standinDocument());
+    const double thirdPage = pages.pageToView(2).map(QPointF()).y() + pages.scrolled().y();
+    const double pixelsPerPoint = pages.place().pixelsPerPoint;
+    const DropPoint drop{pages.place().view.center()};
+
+    struct Case {
+        const char* name;
+        double top;  ///< In points down the third page.
+        double move; ///< In pixels, while the view is kept.
+        bool byLine; ///< Or by the percentage.
+    };
+    const Case cases[] = {
+        {"a line at the top, the view moved far", 100, -2000, true},
+        {"a line at the top, the view moved a little", 130, -4, true},
+        {"the margin at the top", 20, 3000, false},
+    };
+    for (const Case& it : cases) {
+        SCOPED_TRACE(it.name);
+        scrollTo(thirdPage + it.top * pixelsPerPoint);
+        const double before = scrolled();
+        const int percent = window.verticalPercentScrolled();
+        backend.reset();
+        { const auto kept = keepView(at, drop); }
+        EXPECT_EQ(scrolled(), before);
+        EXPECT_FALSE(backend.calls().contains("Window.VerticalPercentScrolled="));
+
+        {
+            const auto kept = keepView(at, drop);
+            scrollTo(before + it.move);
+        }
+        if (it.byLine) {
+            EXPECT_LE(std::abs(scrolled() - before), std::min(line, std::abs(it.move)));
+        } else {
+            EXPECT_EQ(window.verticalPercentScrolled(), percent);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Office, DocumentOperations, test::eachOfficeWay(), test::officeWayName);

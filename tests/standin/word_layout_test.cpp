@@ -59,6 +59,21 @@ TEST_F(WordLayout, TextFlowsOverLinesAndPagesAndTheViewFollowsTheCaret) {
     EXPECT_GT(window.verticalPercentScrolled(), 40);
 }
 
+TEST_F(WordLayout, ARangeScrolledIntoViewComesToItsTopOrOtherwiseJustIntoIt) {
+    setBody("|" + test::numberedLines(200));
+    const word::Window window = document.activeWindow();
+    const word::Range middle = document.range(500, 500);
+    const QRect view = ScreenPlace().view;
+    window.scrollIntoView(middle);
+    EXPECT_NEAR(window.getPoint(middle).top(), view.top(), 1);
+
+    standinOffice.leeway().scrollsIntoViewLeast = true;
+    window.setVerticalPercentScrolled(0);
+    window.scrollIntoView(middle);
+    const QRect shown = window.getPoint(middle);
+    EXPECT_NEAR(shown.top() + shown.height(), view.top() + view.height(), 1);
+}
+
 TEST_F(WordLayout, APointOfTheScreenShowsTheShapeThereOrTheNearestTextOrNothing) {
     setBody("甲乙\n丙丁|");
     const word::Window window = document.activeWindow();

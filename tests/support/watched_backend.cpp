@@ -57,6 +57,7 @@ ObjectPtr WatchedBackend::create(office::Program program) {
 void WatchedBackend::reset() {
     calls_.clear();
     lastCallFails_ = nullptr;
+    reason_ = office::Error::Reason::Refused;
     hasFailed_ = false;
 }
 
@@ -65,9 +66,10 @@ void WatchedBackend::failCall(int number) {
     lastCallFails_ = [this, number] { return calls_.size() == number; };
 }
 
-void WatchedBackend::failMember(const QString& call) {
+void WatchedBackend::failMember(const QString& call, office::Error::Reason reason) {
     reset();
     lastCallFails_ = [this, call] { return calls_.last() == call; };
+    reason_ = reason;
 }
 
 void WatchedBackend::beforeMember(const QString& call, std::function<void()> action) {
@@ -81,7 +83,7 @@ void WatchedBackend::pass(const QString& call) {
     calls_.append(call);
     if (lastCallFails_ && lastCallFails_()) {
         hasFailed_ = true;
-        throw office::Error(call + " was made to fail");
+        throw office::Error(call + " was made to fail", reason_);
     }
 }
 

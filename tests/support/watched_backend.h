@@ -26,8 +26,9 @@ public:
     void reset();
     /// Resets, then fails the n-th call, counted from 1, and that one only.
     void failCall(int number);
-    /// Resets, then fails every call of this name, as `calls()` spells it.
-    void failMember(const QString& call);
+    /// Resets, then fails every call of this name, as `calls()` spells it, for that reason.
+    void failMember(const QString& call,
+                    office::Error::Reason reason = office::Error::Reason::Refused);
     /// Runs `action` each time before a call of this name passes, as another program might act
     /// just then.
     void beforeMember(const QString& call, std::function<void()> action);
@@ -43,6 +44,7 @@ private:
     office::Backend& inner_;
     QStringList calls_;
     std::function<bool()> lastCallFails_;
+    office::Error::Reason reason_ = office::Error::Reason::Refused;
     QString actionCall_;
     std::function<void()> action_;
     bool hasFailed_ = false;

@@ -14,7 +14,10 @@ QWidget* shownWindow(const QString& name) {
 }
 
 MouseDrag::MouseDrag(QWidget& widget, Qt::MouseButton button)
-    : widget_(widget), button_(button), position_(widget.mapToGlobal(widget.rect().center())) {
+    : MouseDrag(widget, widget.mapToGlobal(widget.rect().center()), button) {}
+
+MouseDrag::MouseDrag(QWidget& widget, QPoint position, Qt::MouseButton button)
+    : widget_(widget), button_(button), position_(position) {
     send(QEvent::MouseButtonPress, button_, button_);
 }
 

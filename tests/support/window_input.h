@@ -24,6 +24,8 @@ class MouseDrag {
 public:
     /// Presses on the middle of the widget.
     explicit MouseDrag(QWidget& widget, Qt::MouseButton button = Qt::LeftButton);
+    /// Presses at a place over the widget.
+    MouseDrag(QWidget& widget, QPoint position, Qt::MouseButton button = Qt::LeftButton);
 
     MouseDrag& moveTo(QPoint position);
     MouseDrag& moveBy(QPoint distance) { return moveTo(position_ + distance); }

@@ -31,14 +31,14 @@ std::pair<QString, QString> bracketsOf(const Character& character) {
     return {character.format.script == richtext::Script::Subscript ? "_{" : "^{", "}"};
 }
 
+} // namespace
+
 QString numberedLines(int count) {
     QStringList lines;
     for (int line = 1; line <= count; ++line)
         lines << QString("第%1行").arg(line);
     return lines.join('\n');
 }
-
-} // namespace
 
 QString describe(const Fragment& text, std::optional<Span> selection) {
     QString line;

@@ -23,6 +23,9 @@ namespace velquin::test {
 /// With a `selection`, "|" marks an insertion point, and "«" and "»" selected text.
 QString describe(const standin::Fragment& text, std::optional<standin::Span> selection = {});
 
+/// Lines from "第1行" to that number, each a paragraph, without the last paragraph mark.
+QString numberedLines(int count);
+
 /// A document in which the caret is at the start and scrolled out of view.
 struct CaretOutOfView {
     const char* name;

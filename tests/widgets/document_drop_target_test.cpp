@@ -1,5 +1,6 @@
 #include "richtext/picture.h"
 #include "standin/word/drawing_layer.h"
+#include "standin/word/viewport.h"
 #include "support/word_fixture.h"
 #include "widgets/document_drop_target.h"
 
@@ -60,14 +61,28 @@ TEST_F(DocumentDrop, ALabelBecomesATextBoxAndAddsNoParagraph) {
     EXPECT_EQ(body().remove("⚓"), "abc");
 }
 
-TEST_F(DocumentDrop, ScrollsBackBeforeWordShowsTheResult) {
-    const std::function<void()> placings[] = {[this] { dropPicture(nearSelection()); },
-                                              [this] {
-                                                  target.placeLabel({"A", 9}, nearSelection());
-                                              }};
-    for (const auto& place : placings) {
+TEST_F(DocumentDrop, LeavesTheViewOrScrollsItBackBeforeWordShowsTheResult) {
+    const std::pair<const char*, std::function<void()>> placings[] = {
+        {"Shape.Top=", [this] { dropPicture(nearSelection()); }},
+        {"ShapeRange.Top=", [this] {
+             target.placeLabel({"A", 9}, nearSelection());
+         }}};
+    const auto scrolled = [this] { return standin::Viewport(standinDocument()).scrolled(); };
+    for (const auto& [placing, place] : placings) {
+        SCOPED_TRACE(placing);
         backend.reset();
         place();
+        EXPECT_FALSE(backend.calls().contains("Window.VerticalPercentScrolled="));
+
+        // Word scrolls down as the item is placed.
+        const QPointF before = scrolled();
+        backend.beforeMember(placing, [this] {
+            standin::Viewport(standinDocument()).scrollToShare({0, 0.3});
+        });
+        backend.reset();
+        place();
+        backend.beforeMember(placing, {});
+        EXPECT_EQ(scrolled(), before);
         const QStringList& calls = backend.calls();
         ASSERT_TRUE(calls.contains("Window.VerticalPercentScrolled="));
         EXPECT_LT(calls.lastIndexOf("Window.VerticalPercentScrolled="),

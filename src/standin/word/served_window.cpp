@@ -1,5 +1,6 @@
 #include "standin/word/served_window.h"
 
+#include "standin/word/application.h"
 #include "standin/word/drawing_layer.h"
 #include "standin/word/served_application.h"
 #include "standin/word/served_drawing.h"
@@ -95,6 +96,8 @@ public:
         function("RangeFromPoint", {"x", "y"}, [this](const Arguments& arguments) {
             return rangeFromPoint({arguments["x"].toInt(), arguments["y"].toInt()});
         });
+        procedure("ScrollIntoView", {"Obj", "Start"},
+                  [this](const Arguments& arguments) { scrollIntoView(arguments); });
         scrollProperty("HorizontalPercentScrolled", &QPointF::rx);
         scrollProperty("VerticalPercentScrolled", &QPointF::ry);
     }
@@ -131,6 +134,19 @@ private:
         if (&range.document() != &owner())
             throw office::Error("命令失败");
         return viewport.rectangleOf(*range.story(), range.span());
+    }
+
+    /// To the top-left corner of the view, or with Start False the bottom-right one, as far as
+    /// the pages reach.
+    void scrollIntoView(const Arguments& arguments) const {
+        Viewport viewport(owner());
+        const QRectF found = inView(viewport, arguments["Obj"]);
+        if (owner().application().leeway().scrollsIntoViewLeast)
+            return viewport.bringIntoView(found);
+        if (arguments.value("Start", true).toBool())
+            return viewport.scrollBy(found.topLeft());
+        const QSize view = viewport.place().view.size();
+        viewport.scrollBy(found.bottomRight() - QPointF(view.width(), view.height()));
     }
 
     /// What a click at a pixel of the screen would take: a shape, or the place in the body nearest

@@ -7,9 +7,9 @@ namespace {
 
 constexpr double pageGap = 12;
 
-/// How far to scroll so that the stretch from `first` to `last` comes into a view of `size`.
-double distanceToShow(double first, double last, double size) {
-    const double room = size / 20;
+/// How far to scroll so that the stretch from `first` to `last` comes into a view of `size`, with
+/// `room` beside it.
+double distanceToShow(double first, double last, double size, double room) {
     return first < 0 ? first - room : last > size ? std::min(first, last - size + room) : 0;
 }
 
@@ -71,16 +71,24 @@ QRectF Viewport::rectangleOf(const Story& story, Span span) const {
     return pageToView(start.page).mapRect(covered);
 }
 
+void Viewport::scrollBy(QPointF distance) {
+    const QPointF to = scrolled() + distance;
+    scrollToShare({to.x() / extent_.width(), to.y() / extent_.height()});
+}
+
+void Viewport::bringIntoView(const QRectF& stretch, double room) {
+    const QSize view = place_.view.size();
+    scrollBy(
+        {distanceToShow(stretch.left(), stretch.right(), view.width(), view.width() * room),
+         distanceToShow(stretch.top(), stretch.bottom(), view.height(), view.height() * room)});
+}
+
 void Viewport::seekSelection() {
     const Selection& selection = document_.selection();
-    QPointF to = scrolled();
-    if (selection.pickedShapes().empty()) {
-        const int position = selection.activeEnd();
-        const QRectF caret = rectangleOf(*selection.story(), {position, position});
-        to += QPointF(distanceToShow(caret.left(), caret.right(), place_.view.width()),
-                      distanceToShow(caret.top(), caret.bottom(), place_.view.height()));
-    }
-    scrollToShare({to.x() / extent_.width(), to.y() / extent_.height()});
+    if (!selection.pickedShapes().empty())
+        return scrollBy({});
+    const int position = selection.activeEnd();
+    bringIntoView(rectangleOf(*selection.story(), {position, position}), 1.0 / 20);
 }
 
 } // namespace velquin::standin

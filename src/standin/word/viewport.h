@@ -22,6 +22,11 @@ public:
     /// The same as a share of the extent.
     QPointF scrolledShare() const;
     void scrollToShare(QPointF share);
+    /// Scrolls by a distance in physical pixels.
+    void scrollBy(QPointF distance);
+    /// Scrolls by the least that brings a stretch of the view into it, with room beside it of that
+    /// share of the view.
+    void bringIntoView(const QRectF& stretch, double room = 0);
 
     /// A point of one of the pages, in points from its corner.
     struct PagePoint {
