@@ -64,6 +64,7 @@ Edition documentEdition() {
         .firstHint = hint,
         .idleHint = hint,
         .outputPlace = "word",
+        .labelPlace = "文档",
         .termLibraryTip = "要把当前内容输入到Word中，请在相应词条中用鼠标双击",
         .tools = standardTools(),
         .wordTarget = office::WordSession::Target::ActiveDocument,

@@ -71,6 +71,8 @@ struct Edition {
     QString idleHint; ///< Shown when the mouse leaves a tool button.
     /// Where the tips of the term page and the material library say that their items go.
     QString outputPlace;
+    /// Where the tips of the toolbox's label page say that labels are placed.
+    QString labelPlace;
     /// The term library's tip on what a double click on a term does.
     QString termLibraryTip;
     ToolTable tools;

@@ -45,9 +45,9 @@ FeatureWindows::~FeatureWindows() = default;
 
 toolbox::frmTools* FeatureWindows::makeToolbox(const Edition& edition) {
     const OfficeLink::Targets targets = link_.targets();
-    auto* window =
-        new toolbox::frmTools(session_.cnDB, session_.word, targets.drop, targets.builder,
-                              targets.strip, edition.palette, edition.outputPlace);
+    auto* window = new toolbox::frmTools(session_.cnDB, session_.word, targets.drop,
+                                         targets.builder, targets.strip, edition.palette,
+                                         edition.outputPlace, edition.labelPlace);
     QObject::connect(window, &toolbox::frmTools::graphsWanted, window,
                      widgets::guarded([this] { graphs_.show(); }));
     return window;

@@ -120,7 +120,8 @@ QLayout* frmGSh::makeHintRow(const Edition& edition) {
 
 QWidget* frmGSh::makeSettingsTabs() {
     auto* tabs = new inputbar::SettingsTabs(connectors_, settings_,
-                                            makeTermsPage({menus_.m_addIME, menus_.m_xkIME_view}));
+                                            makeTermsPage({menus_.m_addIME, menus_.m_xkIME_view}),
+                                            txtInput->dialect());
     connect(tabs, &inputbar::SettingsTabs::optionsChanged, this,
             [this](const store::Settings& options) {
                 settings_ = options;

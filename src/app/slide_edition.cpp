@@ -73,6 +73,7 @@ Edition slideEdition() {
         .firstHint = " ；按回车键自动输出到幻灯片！",
         .idleHint = "按回车键输出到幻灯片",
         .outputPlace = "幻灯片",
+        .labelPlace = "幻灯片",
         .termLibraryTip = "要把当前内容放入输入窗口，请在相应词条中用鼠标双击",
         .tools = slideTools(),
         .palette = toolbox::PaletteVariant::Slides,

@@ -16,6 +16,7 @@ class InputLine : public widgets::RichBox {
 public:
     InputLine(LineTarget& target, Dialect dialect, TermLookup findTerm, QWidget* parent = nullptr);
 
+    const Dialect& dialect() const { return engine_.dialect(); }
     void setOptions(const store::Settings& options) { engine_.setOptions(options); }
     /// The subject input method has been switched on: from now on no bracket closes itself.
     void setImeOn() { engine_.setImeOn(); }

@@ -25,6 +25,8 @@ struct Dialect {
     bool clearsHint = false;
     /// Backspace on an empty line deletes in the document.
     bool forwardsBackspace = true;
+
+    bool operator==(const Dialect&) const = default;
 };
 
 inline constexpr Dialect documentDialect;

@@ -14,7 +14,8 @@ namespace velquin::toolbox {
 
 using namespace widgets;
 
-LabelPage::LabelPage(DropTarget& target, PaletteVariant variant, QWidget* cmdhelp, QWidget& window)
+LabelPage::LabelPage(DropTarget& target, PaletteVariant variant, const QString& place,
+                     QWidget* cmdhelp, QWidget& window)
     : frmInTxt(target) {
     connect(&frmInTxt, &LabelPlacement::failed, this, &LabelPage::failed);
     auto* palette = new CharacterPalette(variant, window);
@@ -27,8 +28,8 @@ LabelPage::LabelPage(DropTarget& target, PaletteVariant variant, QWidget* cmdhel
     buttons->addWidget(cmdhelp);
     auto* labels = new QGridLayout;
     labels->addLayout(buttons, 0, 0, 1, 2);
-    addTypedLabel(*labels, 0, "解析式标注：", "y=ax2+bx+c");
-    addTypedLabel(*labels, 1, "标注坐标：", "(0,0)");
+    addTypedLabel(*labels, 0, "解析式标注：", "y=ax2+bx+c", place);
+    addTypedLabel(*labels, 1, "标注坐标：", "(0,0)", place);
 
     auto* row = new QHBoxLayout(this);
     row->setSpacing(gap);
@@ -52,12 +53,12 @@ QLayout* LabelPage::makeDynamicLabels() {
 }
 
 void LabelPage::addTypedLabel(QGridLayout& grid, int index, const QString& caption,
-                              const QString& sample) {
+                              const QString& sample, const QString& place) {
     QLabel* lblBZ = makeCell(indexedName("lblBZ", index), caption);
     lblBZ->setToolTip("点击我");
     lblBZ->setCursor(Qt::PointingHandCursor);
     auto* txtJxsh = named<QLineEdit>(indexedName("txtJxsh", index), sample);
-    txtJxsh->setToolTip("点击左边的文字，然后即可精确定位到文档的任何位置");
+    txtJxsh->setToolTip(QString("点击左边的文字，然后即可精确定位到%1的任何位置").arg(place));
     lblBZ->setFixedHeight(txtJxsh->sizeHint().height());
     onPress(*lblBZ, [this, txtJxsh](const QMouseEvent& press) {
         frmInTxt.showDragGhost(LabelKind::Expression, txtJxsh->text(), press.button());

@@ -12,8 +12,9 @@ class LabelPage : public QWidget {
     Q_OBJECT
 
 public:
-    LabelPage(widgets::DropTarget& target, PaletteVariant variant, QWidget* cmdhelp,
-              QWidget& window);
+    /// The tips name `place` as where labels are placed.
+    LabelPage(widgets::DropTarget& target, PaletteVariant variant, const QString& place,
+              QWidget* cmdhelp, QWidget& window);
 
 signals:
     /// The user has been told of a failure.
@@ -21,7 +22,8 @@ signals:
 
 private:
     QLayout* makeDynamicLabels();
-    void addTypedLabel(QGridLayout& grid, int index, const QString& caption, const QString& sample);
+    void addTypedLabel(QGridLayout& grid, int index, const QString& caption, const QString& sample,
+                       const QString& place);
 
     widgets::LabelPlacement frmInTxt; ///< The label on its way.
 };

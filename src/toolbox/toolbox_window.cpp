@@ -45,11 +45,11 @@ QList<Tip> termTips(const QString& place) {
     };
 }
 
-QList<Tip> labelTips() {
+QList<Tip> labelTips(const QString& place) {
     return {
-        {"字符：", "单击一个字符，把它移到文档中的位置再单击；单击右键则取消"},
+        {"字符：", QString("单击一个字符，把它移到%1中的位置再单击；单击右键则取消").arg(place)},
         {"动态标注：", "单击 A、A'、A1、0 或 a，此后每单击一次就放置下一个；单击右键结束"},
-        {"解析式、坐标：", "在框中写好内容，单击它左边的文字，再到文档中单击"},
+        {"解析式、坐标：", QString("在框中写好内容，单击它左边的文字，再到%1中单击").arg(place)},
     };
 }
 
@@ -74,7 +74,7 @@ auto* withHelp(int index, const QList<Tip>& tips, auto make) {
 
 frmTools::frmTools(store::Database& cnDB, office::WordSession& word, DropTarget& drops,
                    BuilderTarget& builders, StripTarget& tools, PaletteVariant palette,
-                   const QString& outputPlace)
+                   const QString& outputPlace, const QString& labelPlace)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       rows_(new QVBoxLayout(this)), sTab(named<QTabWidget>("sTab")) {
     setObjectName("frmTools");
@@ -84,8 +84,8 @@ frmTools::frmTools(store::Database& cnDB, office::WordSession& word, DropTarget&
     setAttribute(Qt::WA_AlwaysShowToolTips);
     dragWindow(*this);
 
-    auto* labelPage = withHelp(1, labelTips(), [&](QWidget* cmdhelp) {
-        return new LabelPage(drops, palette, cmdhelp, *this);
+    auto* labelPage = withHelp(1, labelTips(labelPlace), [&](QWidget* cmdhelp) {
+        return new LabelPage(drops, palette, labelPlace, cmdhelp, *this);
     });
     auto* conditionPage = new ConditionPage;
     termPage_ = withHelp(0, termTips(outputPlace),

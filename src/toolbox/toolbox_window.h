@@ -34,10 +34,11 @@ class frmTools : public QWidget {
     Q_OBJECT
 
 public:
-    /// The tips of the term page name `outputPlace` as where its terms go.
+    /// The tips of the term page name `outputPlace` as where its terms go, and those of the label
+    /// page `labelPlace` as where labels are placed.
     frmTools(store::Database& cnDB, office::WordSession& word, widgets::DropTarget& drops,
              BuilderTarget& builders, StripTarget& tools, PaletteVariant palette,
-             const QString& outputPlace);
+             const QString& outputPlace, const QString& labelPlace);
 
     /// For every change of the input line. It is searched for while the term page is current.
     void followLine(const QString& text);

@@ -5,9 +5,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTest>
 
+#include <map>
 #include <span>
 
 namespace velquin::inputbar {
@@ -29,7 +29,7 @@ struct SettingsTabsTest : testing::Test, LineRig {
         return std::ranges::count(pixels, color.rgb()) > 0;
     }
 
-    SettingsTabs tabs{connectors, {.imgFuHao = false}, new QWidget};
+    SettingsTabs tabs{connectors, {.imgFuHao = false}, new QWidget, documentDialect};
 };
 
 TEST_F(SettingsTabsTest, ACandidateWordGoesToTheEndOfTheChosenBox) {
@@ -65,7 +65,7 @@ TEST_F(SettingsTabsTest, AnInlineConditionLeavesItsStyleChosen) {
     EXPECT_TRUE(button("optLJFH_3").isChecked());
     EXPECT_EQ(box("txtTJ_0").text(), "");
 
-    SettingsTabs openedLater{connectors, {}, new QWidget};
+    SettingsTabs openedLater{connectors, {}, new QWidget, documentDialect};
     openedLater.show();
     EXPECT_TRUE(test::child<QAbstractButton>(openedLater, "optLJFH_3").isChecked());
     EXPECT_FALSE(test::child<QLabel>(openedLater, "picReview").pixmap().isNull());
@@ -83,24 +83,36 @@ TEST_F(SettingsTabsTest, TheOptionsGovernTypingAtOnce) {
 }
 
 TEST_F(SettingsTabsTest, EveryHintOfTextToTypeGivesWhatItSays) {
-    // Characters of the line's codes, none of which is to reach Word as it stands.
-    static const QRegularExpression codeCharacter("[][{}<>@]");
-    for (const UsageHint& hint : usageHints()) {
-        if (hint.kind != UsageHint::Keys::Typed)
+    // What each row's keys write into the document, as `body` spells it.
+    const std::map<QString, QString> written{
+        {"Fe3+l", "Fe^{3+}"},
+        {"H2,  AgCl.", "H_{2}↑  AgCl↓"},
+        {"CuSO4.5H2O", "CuSO_{4}·5H_{2}O"},
+        {"<MnO2 1△>", "▣"},
+        {"[1/2]  [3\\x]", R"({EQ \F(1,2)  \r(3,x)})"},
+        {"[+3:Fe]", R"({EQ \* jc2 \* "Font:Times New Roman" \* hps20 \o\ad(\s\up 9(+3), Fe)})"},
+        {"[235:92]", "〔235  92〕"},
+        {"[5_]", "_____"},
+        {"@PAGE", "{PAGE=1}"},
+    };
+    for (const UsageHint& hint : usageHints(documentDialect)) {
+        if (!hint.isTyped())
             continue;
         const QString keys = QString::fromUtf8(hint.keys);
+        SCOPED_TRACE(keys.toStdString());
+        ASSERT_TRUE(written.contains(keys)) << "The row's keys have no expectation.";
+        // As the program starts, in chemical-equation mode.
+        InputLine started{target, documentDialect, {}};
         setBody("");
-        type(keys);
+        test::pressKeys(started, keys);
         if (hint.gives)
-            EXPECT_EQ(lineText(), QString::fromUtf8(hint.gives)) << keys.toStdString();
+            EXPECT_EQ(richtext::toNotation(started.content()), QString::fromUtf8(hint.gives));
         else
-            EXPECT_EQ(line.content().plainText(), keys) << keys.toStdString();
+            EXPECT_EQ(started.content().plainText(), keys);
 
-        type(u"«Return»");
-        EXPECT_EQ(lineText(), "") << keys.toStdString();
-        const QString written = richBody().plainText() + fieldCodes().join(' ');
-        EXPECT_FALSE(written.contains(codeCharacter))
-            << keys.toStdString() << " wrote " << written.toStdString();
+        test::pressKeys(started, u"«Return»");
+        EXPECT_EQ(started.content().plainText(), "");
+        EXPECT_EQ(body(), written.at(keys));
     }
     EXPECT_EQ(dialogs.takeTexts(), QStringList());
 }

@@ -56,7 +56,7 @@ protected:
     DocumentBuilderTarget builders{session};
     DocumentStripTarget tools{session};
     frmTools window{library.cnDB, session, drops, builders, tools, PaletteVariant::Document,
-                    "word"};
+                    "word",       "文档"};
     TermPage& terms = window.termPage();
 };
 
