@@ -53,7 +53,7 @@ AfterDrop DocumentMaterialTarget::placePreview(const QByteArray& preview,
         if (!at.canAnchorShape())
             return Selected::Caret;
         const QString path = session_.folder().writeScratch(store::Scratch::Picture, preview);
-        office::placeOnPage(at.addFloatingPicture(path), position);
+        office::placeNewOnPage(at.addFloatingPicture(path), position);
         attempt([&] { at.deselect(); });
         after = AfterDrop::GhostStays;
         return Selected::Caret;
@@ -66,7 +66,7 @@ void DocumentMaterialTarget::placeFile(const QString& path, const widgets::Drop&
         const word::Shape picture = at.addFloatingPicture(path);
         attempt([&] { picture.wrapFormat().setType(word::Wrap::TopAndBottom); });
         const bool selected = attempt([&] { picture.select(); });
-        office::placeOnPage(picture, position);
+        office::placeNewOnPage(picture, position);
         return selected ? Selected::Item : Selected::Caret;
     });
 }

@@ -139,4 +139,13 @@ void placeOnPage(const word::Floating<Kind>& shape, QPointF position) {
     shape.setTop(position.y());
 }
 
+/// As `placeOnPage`, for a shape that has just been added: one that cannot be placed is taken out
+/// again, so that the user, told to try again, does not get two.
+template <KindName Kind>
+void placeNewOnPage(const word::Floating<Kind>& shape, QPointF position) {
+    Restore takeBack([&] { shape.remove(); });
+    placeOnPage(shape, position);
+    takeBack.dismiss();
+}
+
 } // namespace velquin::office

@@ -48,7 +48,7 @@ void placePictureOnPage(const office::InsertionPoint& at, const QString& path, Q
     const word::Shape shape = at.addFloatingPicture(path);
     const Restore shown([&] { shape.setVisible(true); });
     attempt([&] { shape.setVisible(false); });
-    office::placeOnPage(shape, position);
+    office::placeNewOnPage(shape, position);
     office::makeWhiteTransparent(shape);
 }
 

@@ -109,12 +109,13 @@ TEST_F(OnAFullDisk, APictureOrTermThatTheDiskOrABusyOfficeKeepsOutIsToldOfOnceAn
     struct Road {
         const char* name;
         std::function<void()> act;
-        const char* writingCall; ///< That a busy Office turns away.
+        /// That a busy Office turns away: the first, or one after the picture is in.
+        std::vector<const char*> writingCalls;
     };
     const Road roads[] = {
         {"toolbox term picture",
          [&] { test::MouseDrag(child(toolbox, "imgJGSpic_0")).moveTo(overPage).release(); },
-         "InlineShapes.AddPicture"},
+         {"InlineShapes.AddPicture", "Shape.Top="}},
         {"library item's preview",
          [&] {
              click("cmdTool_2");
@@ -123,16 +124,16 @@ TEST_F(OnAFullDisk, APictureOrTermThatTheDiskOrABusyOfficeKeepsOutIsToldOfOnceAn
              ASSERT_TRUE(ghost);
              test::MouseDrag(*ghost).moveTo(overPage).release();
          },
-         "InlineShapes.AddPicture"},
+         {"InlineShapes.AddPicture", "Shape.Top="}},
         {"double-clicked term",
          [&] {
              click("cmdTool_4");
              auto& term = child<widgets::RichBox>(*shownWindow("frmTh"), "rtfTxtVis_0");
              QTest::mouseDClick(term.viewport(), Qt::LeftButton);
          },
-         "Selection.InsertFile"},
+         {"Selection.InsertFile"}},
     };
-    for (const auto& [name, act, writingCall] : roads) {
+    for (const auto& [name, act, writingCalls] : roads) {
         SCOPED_TRACE(name);
         const QString before = body();
         leavesEveryFileAsItWas([&] {
@@ -143,12 +144,15 @@ TEST_F(OnAFullDisk, APictureOrTermThatTheDiskOrABusyOfficeKeepsOutIsToldOfOnceAn
             EXPECT_EQ(dialogs.messages[0].title, "提示");
         });
         EXPECT_EQ(body(), before);
-        backend.failMember(writingCall, office::Error::Reason::Busy);
-        act();
-        EXPECT_TRUE(backend.hasFailed());
-        backend.reset();
-        EXPECT_EQ(dialogs.takeTexts(), QStringList{office::busyText});
-        EXPECT_EQ(body(), before);
+        for (const char* writingCall : writingCalls) {
+            SCOPED_TRACE(writingCall);
+            backend.failMember(writingCall, office::Error::Reason::Busy);
+            act();
+            EXPECT_TRUE(backend.hasFailed());
+            backend.reset();
+            EXPECT_EQ(dialogs.takeTexts(), QStringList{office::busyText});
+            EXPECT_EQ(body(), before);
+        }
         act();
         EXPECT_NE(body(), before);
         EXPECT_TRUE(dialogs.messages.isEmpty());
