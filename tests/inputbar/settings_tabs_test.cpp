@@ -1,5 +1,6 @@
 #include "inputbar/line_fixture.h"
 #include "inputbar/settings_tabs.h"
+#include "support/typed_hint.h"
 #include "support/window_input.h"
 
 #include <QAbstractButton>
@@ -104,14 +105,7 @@ TEST_F(SettingsTabsTest, EveryHintOfTextToTypeGivesWhatItSays) {
         // As the program starts, in chemical-equation mode.
         InputLine started{target, documentDialect, {}};
         setBody("");
-        test::pressKeys(started, keys);
-        if (hint.gives)
-            EXPECT_EQ(richtext::toNotation(started.content()), QString::fromUtf8(hint.gives));
-        else
-            EXPECT_EQ(started.content().plainText(), keys);
-
-        test::pressKeys(started, u"«Return»");
-        EXPECT_EQ(started.content().plainText(), "");
+        test::typeHint(started, hint);
         EXPECT_EQ(body(), written.at(keys));
     }
     EXPECT_EQ(dialogs.takeTexts(), QStringList());

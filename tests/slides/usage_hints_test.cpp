@@ -1,5 +1,6 @@
 #include "inputbar/settings_tabs.h"
 #include "slides/slide_line_fixture.h"
+#include "support/typed_hint.h"
 
 #include <map>
 
@@ -35,16 +36,7 @@ TEST_F(UsageHints, EveryHintOfTextToTypeGivesWhatItSays) {
         editor().goTo(slide);
         // As the program starts, in formula mode, where the tab tells to press F3 first.
         inputbar::InputLine started{target, dialect, {}};
-        const bool wantsF3 =
-            hint.kind == UsageHint::Keys::TypedInChemMode && !dialect.startsInChemMode;
-        test::pressKeys(started, (wantsF3 ? "«F3»" : "") + keys);
-        if (hint.gives)
-            EXPECT_EQ(richtext::toNotation(started.content()), QString::fromUtf8(hint.gives));
-        else
-            EXPECT_EQ(started.content().plainText(), keys);
-
-        test::pressKeys(started, u"«Return»");
-        EXPECT_EQ(started.content().plainText(), "");
+        test::typeHint(started, hint);
         EXPECT_EQ(pieces(), written.at(keys));
     }
     // Nothing is left behind on the hidden Word's page.
