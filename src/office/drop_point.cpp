@@ -54,13 +54,18 @@ std::optional<Shown> shownAt(const word::Window& window, QPoint pixel) {
     return ifThere([&] { return window.rangeFromPoint(pixel); }).value_or(std::nullopt);
 }
 
+/// Whether the view shows anything at a pixel of the screen.
+bool showsAt(const word::Window& window, QPoint pixel) {
+    return ifThere([&] { return window.showsAnythingAt(pixel); }).value_or(false);
+}
+
 /// The row of the screen where the view begins, in the column of `inView`, a pixel that it shows,
 /// found by halving the rows between that and `above`, a row above the view.
 int topRowOfView(const word::Window& window, int above, QPoint inView) {
     int shows = inView.y();
     while (shows - above > 1) {
         const int middle = std::midpoint(above, shows);
-        (shownAt(window, {inView.x(), middle}) ? shows : above) = middle;
+        (showsAt(window, {inView.x(), middle}) ? shows : above) = middle;
     }
     return shows;
 }
@@ -148,7 +153,7 @@ KeptView::KeptView(const word::Window& window)
 
 KeptView::KeptView(const Caret& caret, const DropPoint& drop)
     : KeptView(caret.document.activeWindow()) {
-    if (!shownAt(window_, drop.cursor))
+    if (!showsAt(window_, drop.cursor))
         return;
     const int aboveWord =
         static_cast<int>(std::floor(caret.application.top() / drop.pointsPerPixel)) - 1;
@@ -160,8 +165,8 @@ KeptView::KeptView(const Caret& caret, const DropPoint& drop)
 }
 
 void KeptView::putBack() const {
-    if (top_ ? !isNearEnough() && !bringBackTheTopLine()
-             : window_.verticalPercentScrolled() != vertical_)
+    const bool moved = top_ ? !isNearEnough() : window_.verticalPercentScrolled() != vertical_;
+    if (moved && !(top_ && bringBackTheTopLine()))
         window_.setVerticalPercentScrolled(vertical_);
     if (window_.horizontalPercentScrolled() != horizontal_)
         window_.setHorizontalPercentScrolled(horizontal_);

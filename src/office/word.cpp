@@ -83,6 +83,12 @@ std::optional<std::variant<Range, Shape>> Window::rangeFromPoint(QPoint pixel) c
     return Shape(*object);
 }
 
+bool Window::showsAnythingAt(QPoint pixel) const {
+    const office::Value found = call<office::Value>("RangeFromPoint", {pixel.x(), pixel.y()});
+    const auto* object = found.getIf<office::ObjectPtr>();
+    return object && *object;
+}
+
 Application Document::application() const {
     return get<Application>("Application");
 }

@@ -415,6 +415,9 @@ public:
     /// The text or the shape that shows at a pixel of the screen, a physical one; nothing where
     /// the window shows no document.
     std::optional<std::variant<Range, Shape>> rangeFromPoint(QPoint pixel) const;
+    /// Whether the window shows any text or shape at that pixel; one call, where `rangeFromPoint`
+    /// makes a second to tell which.
+    bool showsAnythingAt(QPoint pixel) const;
     /// Scrolls the range, or the shape, into view; Word's reference says to the view's top-left
     /// corner.
     void scrollIntoView(const Range& range) const { call("ScrollIntoView", {range, true}); }
